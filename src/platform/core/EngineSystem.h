@@ -1,0 +1,17 @@
+#pragma once
+
+namespace platform {
+
+// A part of the engine that joins the frame at fixed points (input, physics, tweens,
+// rendering). Systems run in the order they were added.
+class EngineSystem {
+public:
+    virtual ~EngineSystem() = default;
+    virtual void BeginFrame() {}                // before anything else: input
+    virtual void FixedStep(float /*step*/) {}   // after OnFixedUpdate of one fixed step
+    virtual void AfterRoutines() {}             // after routines resume, before OnLateUpdate
+    virtual void Render() {}                    // after OnLateUpdate
+    virtual void EndFrame() {}                  // after end-of-frame destroys
+};
+
+}  // namespace platform

@@ -1,0 +1,3 @@
+#include <gtest/gtest.h>
+#include "platform/core/Engine.h"
+TEST(Smoke, Runs) { platform::Engine e; e.Step(0.1f); }
