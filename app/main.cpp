@@ -1,2 +1,65 @@
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+
+#include "AppOptions.h"
 #include "platform/core/Engine.h"
-int main() { platform::Engine e; for (int i = 0; i < 3; ++i) e.Step(0.016f); }
+#include "platform/core/Log.h"
+#include "platform/services/DataDirectory.h"
+#include "platform/services/PreferenceStore.h"
+
+namespace {
+
+constexpr float kHeadlessStep = 1.0f / 60.0f;
+
+std::uint32_t ChooseSeed(const AppOptions& options) {
+    if (options.seedGiven) {
+        return options.seed;
+    }
+    return static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+// Runs frames of a fixed step until a limit from the command line is reached or the game asks to quit.
+int RunHeadless(platform::Engine& engine, const AppOptions& options) {
+    const auto& time = engine.GetTime();
+    for (;;) {
+        if (options.frames && time.frameCount >= *options.frames) {
+            break;
+        }
+        if (options.seconds && time.time >= *options.seconds) {
+            break;
+        }
+        if (engine.QuitRequested()) {
+            break;
+        }
+        engine.Step(kHeadlessStep);
+    }
+    platform::Log::Info("Headless run ended after {} frames ({:.2f} s of game time)", time.frameCount, time.time);
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    AppOptions options;
+    if (auto exitCode = ParseCommandLine(argc, argv, options)) {
+        return *exitCode;
+    }
+    const auto dataDir = platform::DataDirectory::Resolve(options.dataDir);
+    if (platform::DataDirectory::Ensure(dataDir)) {
+        platform::Log::OpenFile(dataDir / "railguard.log");
+    }
+    const std::uint32_t seed = ChooseSeed(options);
+    platform::Log::Info("Railguard {} (seed {}, data in {})", RAILGUARD_VERSION, seed, dataDir.string());
+
+    platform::Engine engine(seed);
+    engine.Global<platform::PreferenceStore>() = platform::PreferenceStore(dataDir / "prefs.json");
+
+    if (!options.headless) {
+        platform::Log::Warning("The window is not built yet; running headless (pass --headless to silence this)");
+        if (!options.frames && !options.seconds) {
+            options.seconds = 5.0;
+        }
+    }
+    return RunHeadless(engine, options);
+}

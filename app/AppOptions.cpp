@@ -1,0 +1,34 @@
+#include "AppOptions.h"
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+namespace {
+const CLI::Validator kPositive(
+    [](std::string& text) {
+        try {
+            return std::stod(text) > 0.0 ? std::string() : std::string("must be greater than 0");
+        } catch (const std::exception&) {
+            return std::string("must be a number");
+        }
+    },
+    "> 0");
+}  // namespace
+
+std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) {
+    CLI::App app{"Railguard: a battle game about armed trains"};
+    app.set_version_flag("--version", std::string("railguard ") + RAILGUARD_VERSION);
+    app.add_flag("--headless", options.headless, "Run without a window or sound, at a fixed step, as fast as possible");
+    app.add_option("--frames", options.frames, "Stop after N frames")->check(kPositive);
+    app.add_option("--seconds", options.seconds, "Stop after S seconds of game time")->check(kPositive);
+    auto* seed = app.add_option("--seed", options.seed, "Seed of the random source");
+    app.add_option("--data-dir", options.dataDir, "Folder for saves and logs (default $XDG_DATA_HOME/railguard)");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e);
+    }
+    options.seedGiven = seed->count() > 0;
+    return std::nullopt;
+}

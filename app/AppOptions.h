@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+// What the command line asked for.
+struct AppOptions {
+    bool headless = false;
+    std::optional<std::int64_t> frames;
+    std::optional<double> seconds;
+    std::uint32_t seed = 0;
+    bool seedGiven = false;
+    std::optional<std::filesystem::path> dataDir;
+};
+
+// Parses the command line. Returns the exit code to leave with when the program should not
+// go on (after --help, --version or a usage error), else nothing.
+std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options);
