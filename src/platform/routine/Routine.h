@@ -69,7 +69,7 @@ public:
         // The compiler hands a member coroutine's object (a lambda's closure) to the first
         // parameter; that is where a capturing lambda is caught.
         template <class Self, class... Args>
-        explicit promise_type(Self&&, Args&&...) {
+        explicit promise_type(Self&, Args&...) {
             static_assert(!detail::IsCapturingLambda<std::remove_cvref_t<Self>>(),
                           "a routine lambda must not capture: its closure is gone after the first "
                           "wait. Pass the state as parameters or make the routine a member function.");

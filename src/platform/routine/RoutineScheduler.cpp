@@ -99,11 +99,18 @@ void RoutineScheduler::EndIfDone(RoutineRun& run) {
         }
         run.error = nullptr;
     }
-    if (run.root) {
-        run.root.destroy();  // the promise destroys the nested chain below it
-        run.root = {};
-        run.leaf = {};
+    // Innermost frame first: a nested routine may be a member of an object that only the
+    // frames above it keep alive.
+    for (Routine::Frame frame = run.leaf; frame;) {
+        Routine::Frame parent = frame.promise().parent;
+        if (parent) {
+            parent.promise().child = {};
+        }
+        frame.destroy();
+        frame = parent;
     }
+    run.root = {};
+    run.leaf = {};
     run.finished = true;
     byId_.erase(run.id);
 }

@@ -93,6 +93,9 @@ struct NestedAwaiter : AwaiterBase {
         child.promise().parent = parent;
         parent.promise().child = child;
         run.leaf = child;
+        if (run.stopRequested) {
+            return true;  // a routine being stopped starts nothing more
+        }
         child.resume();
         if (child.done() && !run.stopRequested) {
             parent.promise().child = {};

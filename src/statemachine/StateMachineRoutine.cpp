@@ -1,0 +1,78 @@
+#include "statemachine/StateMachineRoutine.h"
+
+#include <stdexcept>
+
+#include "platform/core/Log.h"
+#include "platform/routine/Waits.h"
+
+namespace VeyTools {
+
+StateMachineRoutine::StateMachineRoutine(std::string machineName, platform::Component& machineInitiator)
+    : initiator(&machineInitiator), name(std::move(machineName)) {}
+
+std::shared_ptr<SMRoutineState> StateMachineRoutine::SetState(std::shared_ptr<SMRoutineState> state) {
+    if (!state) {
+        throw std::invalid_argument("SetState of machine '" + name + "' needs a state");
+    }
+    state->SetMachine(this);
+    nextState = state;
+    return state;
+}
+
+void StateMachineRoutine::Run() {
+    platform::Component* owner = initiator.Get();
+    if (!owner) {
+        platform::Log::Error("Machine '{}' cannot run: its initiator is gone", name);
+        return;
+    }
+    isRun_ = true;
+    routine = owner->StartRoutine(Routine());
+}
+
+platform::Routine StateMachineRoutine::Stop() {
+    isRun_ = false;
+    co_await routine;
+}
+
+void StateMachineRoutine::Abort() {
+    isRun_ = false;
+    if (routine) {
+        if (platform::Component* owner = initiator.Get()) {
+            owner->StopRoutine(routine);
+        }
+    }
+    if (currentState_) {
+        const std::shared_ptr<SMRoutineState> state = currentState_;
+        state->Abort();
+        state->StopAllRoutines();
+        currentState_.reset();
+    }
+}
+
+platform::Routine StateMachineRoutine::Routine() {
+    for (;;) {
+        if (!isRun_) {
+            co_return;
+        }
+        if (!nextState) {
+            co_await platform::NextFrame();
+            continue;
+        }
+        // The frame keeps its own hold on the state: an Abort during Enter or Exit drops the
+        // machine's, and the state must outlive the routines it is running.
+        const std::shared_ptr<SMRoutineState> state = std::move(nextState);
+        nextState.reset();
+        currentState_ = state;
+        OnStateUpdated.Raise(*state);
+        co_await state->Enter();
+        while (isRun_ && !nextState) {
+            state->Update();
+            co_await platform::NextFrame();
+        }
+        co_await state->Exit();
+        state->StopAllRoutines();
+        currentState_.reset();
+    }
+}
+
+}  // namespace VeyTools

@@ -1,0 +1,14 @@
+#include "world/Rotate.h"
+
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+
+namespace railguard {
+
+void Rotate::OnUpdate() {
+    if (isActive) {
+        GetTransform().Rotate(axis, speed * platform::Time::DeltaTime(), platform::Space::Self);
+    }
+}
+
+}  // namespace railguard
