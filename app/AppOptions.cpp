@@ -24,11 +24,16 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
     app.add_option("--seconds", options.seconds, "Stop after S seconds of game time")->check(kPositive);
     auto* seed = app.add_option("--seed", options.seed, "Seed of the random source");
     app.add_option("--data-dir", options.dataDir, "Folder for saves and logs (default $XDG_DATA_HOME/railguard)");
+    app.add_option("--content", options.contentDir, "Folder of the game's content (default: the one built in)");
+    auto* check = app.add_option("--check-content", options.checkContentDir,
+                                 "Check all content (of DIR, else of the content folder) and exit")
+                      ->expected(0, 1);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return app.exit(e);
     }
     options.seedGiven = seed->count() > 0;
+    options.checkContent = check->count() > 0;
     return std::nullopt;
 }

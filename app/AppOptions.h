@@ -13,6 +13,10 @@ struct AppOptions {
     std::uint32_t seed = 0;
     bool seedGiven = false;
     std::optional<std::filesystem::path> dataDir;
+    std::optional<std::filesystem::path> contentDir;
+    // --check-content, with the folder it names (empty: the content folder in use).
+    bool checkContent = false;
+    std::filesystem::path checkContentDir;
 };
 
 // Parses the command line. Returns the exit code to leave with when the program should not

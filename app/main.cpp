@@ -3,6 +3,9 @@
 #include <iostream>
 
 #include "AppOptions.h"
+#include "platform/content/AssetDatabase.h"
+#include "platform/content/ContentChecker.h"
+#include "platform/content/SceneManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/services/DataDirectory.h"
@@ -45,6 +48,11 @@ int main(int argc, char** argv) {
     if (auto exitCode = ParseCommandLine(argc, argv, options)) {
         return *exitCode;
     }
+    const auto contentDir = platform::ContentChecker::ResolveFolder(options.contentDir);
+    if (options.checkContent) {
+        const auto folder = options.checkContentDir.empty() ? contentDir : options.checkContentDir;
+        return platform::ContentChecker::Run(folder, std::cout, std::cerr);
+    }
     const auto dataDir = platform::DataDirectory::Resolve(options.dataDir);
     if (platform::DataDirectory::Ensure(dataDir)) {
         platform::Log::OpenFile(dataDir / "railguard.log");
@@ -52,8 +60,19 @@ int main(int argc, char** argv) {
     const std::uint32_t seed = ChooseSeed(options);
     platform::Log::Info("Railguard {} (seed {}, data in {})", RAILGUARD_VERSION, seed, dataDir.string());
 
+    // Loaded before the engine so that it outlives every object that refers to it.
+    const auto content = platform::AssetDatabase::Load(contentDir);
+    if (!content->Ok()) {
+        for (const auto& e : content->Errors()) {
+            platform::Log::Error("{}", e.ToString());
+        }
+        return EXIT_FAILURE;
+    }
     platform::Engine engine(seed);
     engine.Global<platform::PreferenceStore>() = platform::PreferenceStore(dataDir / "prefs.json");
+    auto& scenes = engine.Global<platform::SceneManager>();
+    scenes.SetContent(*content);
+    scenes.LoadSceneAsync(0);
 
     if (!options.headless) {
         platform::Log::Warning("The window is not built yet; running headless (pass --headless to silence this)");

@@ -18,6 +18,7 @@ using platform::ContentException;
 using platform::JsonPointerAppend;
 
 // The one collection of type T in the content; none or several is reported once per train.
+// A collection with problems of its own is not looked into (those are reported already).
 template <class T>
 const T* OneCollection(const platform::AssetDatabase& assets, const char* typeName, const std::string& file,
                        const std::string& pointer, ContentErrors& errors) {
@@ -27,7 +28,7 @@ const T* OneCollection(const platform::AssetDatabase& assets, const char* typeNa
                                              " to build this train from, and has " + std::to_string(all.size())});
         return nullptr;
     }
-    return all.front();
+    return all.front()->Broken() ? nullptr : all.front();
 }
 
 // Runs `lookup`, turning its content error into one at the place that named the id.

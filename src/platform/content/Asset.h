@@ -20,6 +20,8 @@ public:
     // The file, relative to the content folder, as errors name it.
     const std::string& File() const { return file_; }
     const std::string& TypeName() const { return typeName_; }
+    // The asset had problems of its own (already reported); rules across assets skip it.
+    bool Broken() const { return broken_; }
 
     // Runs after the asset's fields were read, for checks within the asset that need all of
     // it (references inside an object tree).
@@ -32,6 +34,7 @@ private:
     std::string name_;
     std::string file_;
     std::string typeName_;
+    bool broken_ = false;
 };
 
 }  // namespace platform

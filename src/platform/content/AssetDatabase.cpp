@@ -56,7 +56,7 @@ void AssetDatabase::Scan() {
     for (auto it = fs::recursive_directory_iterator(folder_, fs::directory_options::skip_permission_denied, ec);
          !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
         const fs::path& path = it->path();
-        const std::string relative = fs::relative(path, folder_).generic_string();
+        const std::string relative = path.lexically_relative(folder_).generic_string();
         if (it->is_symlink(ec)) {
             const fs::path target = fs::weakly_canonical(path, ec);
             if (ec || !IsInside(target, folder_)) {
@@ -78,8 +78,8 @@ void AssetDatabase::Scan() {
 
     std::vector<PendingAsset> pending;
     for (const fs::path& path : files) {
-        const std::string relative = fs::relative(path, folder_).generic_string();
-        const std::string name = AssetName::FromRelativePath(fs::relative(path, folder_));
+        const std::string relative = path.lexically_relative(folder_).generic_string();
+        const std::string name = AssetName::FromRelativePath(path.lexically_relative(folder_));
         if (auto problem = AssetName::Problem(name)) {
             errors_.push_back({relative, "", "file name does not make a valid asset name: " + *problem});
             continue;
@@ -129,9 +129,10 @@ void AssetDatabase::Scan() {
         if (!reader.Failed()) {
             p.asset->AfterRead(reader);
         }
+        p.asset->broken_ = reader.Failed();
     }
-    if (errors_.empty()) {
-        for (const auto& [name, asset] : assets_) {
+    for (const auto& [name, asset] : assets_) {
+        if (!asset->Broken()) {
             asset->Validate(*this, errors_);
         }
     }
