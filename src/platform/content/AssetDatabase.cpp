@@ -1,6 +1,7 @@
 #include "platform/content/AssetDatabase.h"
 
 #include <algorithm>
+#include <exception>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -51,13 +52,21 @@ std::unique_ptr<AssetDatabase> AssetDatabase::Load(const fs::path& folder) {
 }
 
 void AssetDatabase::Scan() {
-    std::vector<fs::path> files;
+    std::vector<fs::path> entries;
     std::error_code ec;
     for (auto it = fs::recursive_directory_iterator(folder_, fs::directory_options::skip_permission_denied, ec);
          !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-        const fs::path& path = it->path();
+        entries.push_back(it->path());
+    }
+    if (ec) {
+        errors_.push_back({folder_.string(), "", "cannot list the content folder: " + ec.message()});
+    }
+    std::sort(entries.begin(), entries.end());
+
+    std::vector<fs::path> files;
+    for (const fs::path& path : entries) {
         const std::string relative = path.lexically_relative(folder_).generic_string();
-        if (it->is_symlink(ec)) {
+        if (fs::is_symlink(fs::symlink_status(path, ec))) {
             const fs::path target = fs::weakly_canonical(path, ec);
             if (ec || !IsInside(target, folder_)) {
                 errors_.push_back({relative, "", "links to a place outside the content folder"});
@@ -71,10 +80,6 @@ void AssetDatabase::Scan() {
             files.push_back(path);
         }
     }
-    if (ec) {
-        errors_.push_back({folder_.string(), "", "cannot list the content folder: " + ec.message()});
-    }
-    std::sort(files.begin(), files.end());
 
     std::vector<PendingAsset> pending;
     for (const fs::path& path : files) {
@@ -125,15 +130,24 @@ void AssetDatabase::Scan() {
     // Every asset exists before any is read, so references resolve whatever the file order.
     for (PendingAsset& p : pending) {
         FieldReader reader(p.asset->File(), errors_, this);
-        reader.ReadFields(p.document, "", {"type"}, [&] { p.type->visit(reader, *p.asset); });
-        if (!reader.Failed()) {
-            p.asset->AfterRead(reader);
+        try {
+            reader.ReadFields(p.document, "", {"type"}, [&] { p.type->visit(reader, *p.asset); });
+            if (!reader.Failed()) {
+                p.asset->AfterRead(reader);
+            }
+        } catch (const std::exception& e) {
+            // A component constructor run while checking a prototype may throw.
+            reader.AddError("", std::string("cannot be read: ") + e.what());
         }
         p.asset->broken_ = reader.Failed();
     }
     for (const auto& [name, asset] : assets_) {
         if (!asset->Broken()) {
-            asset->Validate(*this, errors_);
+            try {
+                asset->Validate(*this, errors_);
+            } catch (const std::exception& e) {
+                errors_.push_back({asset->File(), "", std::string("cannot be checked: ") + e.what()});
+            }
         }
     }
 }

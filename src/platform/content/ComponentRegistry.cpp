@@ -1,5 +1,6 @@
 #include "platform/content/ComponentRegistry.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -31,10 +32,15 @@ const ComponentRegistry::Entry* ComponentRegistry::Find(std::type_index type) {
 }
 
 std::string ComponentRegistry::Names() {
-    std::string names;
+    std::vector<std::string_view> sorted;
     for (const Entry& e : Entries()) {
+        sorted.push_back(e.name);
+    }
+    std::sort(sorted.begin(), sorted.end());
+    std::string names;
+    for (std::string_view name : sorted) {
         names += names.empty() ? "" : ", ";
-        names += e.name;
+        names += name;
     }
     return names.empty() ? std::string("none registered") : names;
 }

@@ -29,6 +29,7 @@ public:
     static const Entry* Find(std::string_view name);
     static const Entry* Find(const std::type_info& type) { return Find(std::type_index(type)); }
     static const Entry* Find(std::type_index type);
+    // Alphabetical.
     static std::string Names();
     static void Add(Entry entry);
 };

@@ -10,7 +10,14 @@ namespace platform {
 SceneObject& ObjectBuilder::Build(const ObjectDef& def, Transform* parent) {
     SceneObject& object = engine_.CreateObject(def.name, parent);
     object.SetActive(false);
-    BuildInto(def, object);
+    const std::size_t unfilledBefore = unfilled_.size();
+    try {
+        BuildInto(def, object);
+    } catch (...) {
+        unfilled_.resize(unfilledBefore);
+        engine_.DestroyImmediate(object);
+        throw;
+    }
     return object;
 }
 

@@ -24,6 +24,8 @@ class ObjectBuilder {
 public:
     explicit ObjectBuilder(Engine& engine) : engine_(engine) {}
 
+    // Whatever a failing component constructor leaves half-built is destroyed before the
+    // exception goes on.
     SceneObject& Build(const ObjectDef& def, Transform* parent);
     // False (with the problems added to `errors`) when a field could not be set.
     bool Fill(const std::string& file, const AssetDatabase* assets, const TreeResolver& tree, ContentErrors& errors);

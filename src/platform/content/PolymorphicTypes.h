@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -36,11 +37,17 @@ public:
         return nullptr;
     }
 
+    // In alphabetical order, so messages do not depend on the order of registration.
     static std::string Names() {
-        std::string names;
+        std::vector<std::string_view> sorted;
         for (const Entry& e : Entries()) {
+            sorted.push_back(e.name);
+        }
+        std::sort(sorted.begin(), sorted.end());
+        std::string names;
+        for (std::string_view name : sorted) {
             names += names.empty() ? "" : ", ";
-            names += e.name;
+            names += name;
         }
         return names;
     }

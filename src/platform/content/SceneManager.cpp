@@ -68,11 +68,22 @@ void SceneManager::BeginFrame() {
     }
     // Unload (and the destroys it brings) may start another load from a life call, so the
     // finished one is taken off first.
-    if (current_->built) {
-        std::unique_ptr<Loading> loading = std::move(current_);
-        Activate(*loading);
-    } else {
-        BuildPart(*current_);
+    try {
+        if (current_->built) {
+            std::unique_ptr<Loading> loading = std::move(current_);
+            Activate(*loading);
+        } else {
+            BuildPart(*current_);
+        }
+    } catch (const std::exception& e) {
+        // A component constructor or life call threw; the scene cannot be built as authored.
+        if (current_) {
+            Log::Error("Scene {}: {}", current_->scene->Name(), e.what());
+            Abandon(*current_);
+            current_.reset();
+        } else {
+            Log::Error("Scene activation failed: {}", e.what());
+        }
     }
 }
 
