@@ -4,6 +4,8 @@
 #include <stb_truetype.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <fstream>
 #include <iterator>
 
@@ -19,6 +21,9 @@ struct Font::Baked {
     FontAtlas atlas;
     std::vector<stbtt_packedchar> chars;
     float scale = 0.0f;  // font units to pixels
+    // Kerning of every pair, in pixels, filled on first use (NaN until then): looking it up in
+    // the font's tables is the slowest part of laying out text.
+    std::vector<float> kerning;
 };
 
 namespace {
@@ -50,8 +55,12 @@ Font::~Font() = default;
 
 Font::Baked& Font::Bake(int pixelSize) {
     pixelSize = std::clamp(pixelSize, 4, 256);
+    if (last_ && last_->atlas.pixelSize == pixelSize) {
+        return *last_;
+    }
     if (auto it = baked_.find(pixelSize); it != baked_.end()) {
-        return *it->second;
+        last_ = it->second.get();
+        return *last_;
     }
     auto baked = std::make_unique<Baked>();
     const int count = static_cast<int>(kLastCodepoint - kFirstCodepoint + 1);
@@ -85,9 +94,9 @@ Font::Baked& Font::Bake(int pixelSize) {
     atlas.descent = static_cast<float>(descent) * baked->scale;
     atlas.lineGap = static_cast<float>(lineGap) * baked->scale;
     atlas.version = ++nextAtlasVersion;
-    Baked& ref = *baked;
+    last_ = baked.get();
     baked_.emplace(pixelSize, std::move(baked));
-    return ref;
+    return *last_;
 }
 
 const FontAtlas& Font::Atlas(int pixelSize) { return Bake(pixelSize).atlas; }
@@ -115,9 +124,18 @@ float Font::Advance(int pixelSize, char32_t codepoint, char32_t next) {
     const char32_t c = Drawable(codepoint);
     float advance = baked.chars[static_cast<std::size_t>(c - kFirstCodepoint)].xadvance;
     if (next) {
-        advance += static_cast<float>(stbtt_GetCodepointKernAdvance(&info_->font, static_cast<int>(c),
-                                                                    static_cast<int>(Drawable(next)))) *
+        constexpr std::size_t kCount = kLastCodepoint - kFirstCodepoint + 1;
+        if (baked.kerning.empty()) {
+            baked.kerning.assign(kCount * kCount, std::numeric_limits<float>::quiet_NaN());
+        }
+        const char32_t n = Drawable(next);
+        float& kern = baked.kerning[(c - kFirstCodepoint) * kCount + (n - kFirstCodepoint)];
+        if (std::isnan(kern)) {
+            kern = static_cast<float>(
+                       stbtt_GetCodepointKernAdvance(&info_->font, static_cast<int>(c), static_cast<int>(n))) *
                    baked.scale;
+        }
+        advance += kern;
     }
     return advance;
 }

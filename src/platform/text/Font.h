@@ -66,6 +66,7 @@ private:
     struct Info;
     std::unique_ptr<Info> info_;
     std::map<int, std::unique_ptr<Baked>> baked_;
+    Baked* last_ = nullptr;  // text is laid out at one size at a time
 };
 
 // Decodes UTF-8, turning malformed bytes into U+FFFD.

@@ -82,6 +82,10 @@ std::optional<RectTransform::Layout> RectTransform::Resolve() const {
     } else {
         return std::nullopt;
     }
+    return ResolveIn(parent);
+}
+
+RectTransform::Layout RectTransform::ResolveIn(const Layout& parent) const {
     const UiRect rect = RectIn(parent.rect);
     const Transform& t = GetTransform();
     const glm::vec2 pivotAt = rect.min + pivot * rect.Size();

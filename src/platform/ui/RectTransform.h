@@ -38,6 +38,8 @@ public:
     // Resolves this element against its parents up to the nearest canvas; none when there is
     // no canvas above it.
     std::optional<Layout> Resolve() const;
+    // This element's layout inside its parent's, when that is already known.
+    Layout ResolveIn(const Layout& parent) const;
     // The four corners in canvas units: lower left, upper left, upper right, lower right.
     std::optional<std::array<glm::vec2, 4>> CanvasCorners() const;
     bool ContainsCanvasPoint(glm::vec2 canvasPoint) const;

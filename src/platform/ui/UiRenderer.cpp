@@ -10,6 +10,7 @@
 #include "platform/text/FontLibrary.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/IconLibrary.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -28,14 +29,13 @@ struct Context {
     float scale;
 };
 
-glm::vec4 TintFor(const Graphic& graphic) {
-    for (const SceneObject* o = &graphic.GetSceneObject(); o; o = o->Parent()) {
-        if (const Button* button = o->GetComponent<Button>(); button && button->targetGraphic.Get() == &graphic) {
-            return button->Tint();
-        }
-        if (o->GetComponent<Canvas>()) {
-            break;
-        }
+// The tint of a button whose target is this graphic, on its object or the parent's.
+glm::vec4 TintFor(const Graphic& graphic, const SceneObject& object, const Button* parentButton) {
+    if (const Button* button = object.GetComponent<Button>(); button && button->targetGraphic.Get() == &graphic) {
+        return button->Tint();
+    }
+    if (parentButton && parentButton->targetGraphic.Get() == &graphic) {
+        return parentButton->Tint();
     }
     return glm::vec4(1.0f);
 }
@@ -96,33 +96,54 @@ void DrawText(const Text& text, const RectTransform::Layout& layout, const glm::
     }
 }
 
-void DrawObject(const SceneObject& object, Context& c) {
-    const RectTransform* rect = object.GetComponent<RectTransform>();
-    const auto layout = rect ? rect->Resolve() : std::nullopt;
-    if (layout) {
+// What a parent hands down to its children while drawing, so no element looks up its parents.
+struct Inherited {
+    RectTransform::Layout layout;
+    float alpha = 1.0f;
+    const Button* button = nullptr;
+};
+
+void DrawObject(const SceneObject& object, const Inherited& parent, bool isCanvasRoot, Context& c) {
+    Inherited here = parent;
+    here.button = object.GetComponent<Button>();
+    for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
+        if (group->IsActiveAndEnabled()) {
+            here.alpha *= group->alpha;
+        }
+    }
+    const RectTransform* rect = isCanvasRoot ? nullptr : object.GetComponent<RectTransform>();
+    const bool laidOut = isCanvasRoot || rect;
+    if (rect) {
+        here.layout = rect->ResolveIn(parent.layout);
+    }
+    if (laidOut && here.alpha > 0.0f) {
         for (const Graphic* graphic : object.GetComponents<Graphic>()) {
             if (!graphic->IsActiveAndEnabled()) {
                 continue;
             }
-            const glm::vec4 color = graphic->EffectiveColor() * TintFor(*graphic);
+            glm::vec4 color = graphic->color * TintFor(*graphic, object, parent.button);
+            color.w *= here.alpha;
             if (color.w <= 0.0f) {
                 continue;
             }
             if (const auto* image = dynamic_cast<const Image*>(graphic)) {
-                Shape shape = ImageShape(*image, layout->rect, color, c.icons);
-                UiShapes::Transform(shape, layout->toCanvas, c.scale);
+                Shape shape = ImageShape(*image, here.layout.rect, color, c.icons);
+                UiShapes::Transform(shape, here.layout.toCanvas, c.scale);
                 for (const ConvexPiece& piece : shape) {
                     c.out.AddConvex(piece.points, piece.color);
                 }
             } else if (const auto* text = dynamic_cast<const Text*>(graphic)) {
-                DrawText(*text, *layout, color, c);
+                DrawText(*text, here.layout, color, c);
             }
         }
+    }
+    if (!laidOut) {
+        return;  // outside the layout: nothing below it has a place on the canvas
     }
     for (const Transform* child : object.GetTransform().Children()) {
         const SceneObject& o = child->GetSceneObject();
         if (o.ActiveInHierarchy() && !o.GetComponent<Canvas>()) {
-            DrawObject(o, c);
+            DrawObject(o, here, false, c);
         }
     }
 }
@@ -146,7 +167,9 @@ void BuildUiDrawList(Engine& engine, glm::vec2 screenPixels, FontLibrary& fonts,
     for (Canvas* canvas : canvases) {
         canvas->SetScreen(screenPixels);
         Context context{fonts, icons, out, canvas->ScaleFactor()};
-        DrawObject(canvas->GetSceneObject(), context);
+        Inherited root;
+        root.layout = {canvas->Rect(), glm::mat3(1.0f)};
+        DrawObject(canvas->GetSceneObject(), root, true, context);
     }
 }
 
