@@ -787,10 +787,13 @@ void BulletWorld::Step(float dt) {
     sweeps_.clear();
     SweepContinuousBodies(dt);
     world_->stepSimulation(dt, 0);
+    // Bullet found these contacts before it moved the bodies: they hold what kinematic bodies
+    // and moved transforms ran into, even when the solver has pushed the two apart since.
+    GatherManifolds();
     StopSweptBodies();
     WriteBack();
-    // Bullet finds contacts before it moves bodies; look again where they are now so a contact
-    // is reported in the step in which it happens. Triggers riding bodies move first.
+    // Look again where the bodies are now, so a contact is reported in the step in which it
+    // happens and not one later. Triggers riding bodies move first.
     for (auto& c : colliders_) {
         if (c->standalone && c->body) {
             SyncStandalonePose(*c);
