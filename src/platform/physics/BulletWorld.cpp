@@ -7,12 +7,14 @@
 #include <btBulletDynamicsCommon.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
-#include <BulletCollision/CollisionShapes/btEmptyShape.h>
-#include <glm/gtc/quaternion.hpp>
 
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/BulletCallbacks.h"
+#include "platform/physics/BulletMath.h"
+#include "platform/physics/BulletRecords.h"
+#include "platform/physics/BulletShapes.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
@@ -23,83 +25,12 @@ namespace {
 
 // Points further apart than this are Bullet's look-ahead, not a touch.
 constexpr float kTouchDistance = 0.005f;
-constexpr float kMinScale = 1e-4f;
-
-btVector3 ToBt(glm::vec3 v) { return btVector3(v.x, v.y, v.z); }
-btQuaternion ToBt(glm::quat q) { return btQuaternion(q.x, q.y, q.z, q.w); }
-glm::vec3 ToGlm(const btVector3& v) { return glm::vec3(v.x(), v.y(), v.z()); }
-glm::quat ToGlm(const btQuaternion& q) { return glm::quat(q.w(), q.x(), q.y(), q.z()); }
-
-bool Finite(const glm::mat4& m) {
-    for (int c = 0; c < 4; ++c) {
-        for (int r = 0; r < 4; ++r) {
-            if (!std::isfinite(m[c][r])) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
-struct Pose {
-    glm::vec3 position{0.0f};
-    glm::quat rotation = glm::identity<glm::quat>();
-    glm::vec3 scale{1.0f};
-};
-
-Pose Decompose(const glm::mat4& m) {
-    Pose pose;
-    pose.position = glm::vec3(m[3]);
-    glm::mat3 basis(m);
-    for (int i = 0; i < 3; ++i) {
-        const float length = glm::length(basis[i]);
-        pose.scale[i] = std::max(length, kMinScale);
-        basis[i] /= pose.scale[i];
-    }
-    pose.rotation = glm::normalize(glm::quat_cast(basis));
-    return pose;
-}
-
-btTransform ToBt(const Pose& pose) { return btTransform(ToBt(pose.rotation), ToBt(pose.position)); }
-
-bool Near(glm::vec3 a, glm::vec3 b) { return glm::all(glm::lessThan(glm::abs(a - b), glm::vec3(1e-5f))); }
 
 }  // namespace
 
-struct BulletWorld::ObjectEntry {
-    std::unique_ptr<btCompoundShape> compound;
-    std::unique_ptr<btCollisionObject> object;  // a btRigidBody for bodies
-    BodyEntry* body = nullptr;                  // the body this object moves with, if any
-    std::vector<ColliderEntry*> children;       // by child index of the compound
-    bool trigger = false;
-};
-
-struct BulletWorld::ColliderEntry {
-    Collider* collider = nullptr;
-    std::uint64_t id = 0;
-    BulletWorld* world = nullptr;
-    BodyEntry* body = nullptr;        // resolved owner; none when static
-    ObjectEntry* owner = nullptr;     // the built world object holding the shape, if built
-    int childIndex = 0;
-    std::unique_ptr<btConvexShape> shape;
-    glm::vec3 builtScale{1.0f};
-    glm::mat4 seenMatrix{0.0f};       // the transform's matrix when the pose was last synced
-    std::unique_ptr<ObjectEntry> standalone;  // static and trigger colliders
-    bool badPoseLogged = false;
-};
-
-struct BulletWorld::BodyEntry {
-    Rigidbody* rigidbody = nullptr;
-    ObjectEntry object;
-    std::unique_ptr<btEmptyShape> emptyShape;  // stands in while the body has no solid collider
-    glm::mat4 writtenMatrix{0.0f};             // what the last write-back (or sync) left in the transform
-    float tunnelingMotion = 0.0f;              // a step longer than this can carry the body through a surface
-    bool badPoseLogged = false;
-
-    btRigidBody* Bullet() const { return static_cast<btRigidBody*>(object.object.get()); }
-    bool Built() const { return object.object != nullptr; }
-    bool Dynamic() const { return !rigidbody->IsKinematic(); }
-};
+using namespace BulletMath;
+using namespace BulletRecords;
+using namespace BulletCallbacks;
 
 struct BulletWorld::SweepStop {
     BodyEntry* body;
@@ -117,127 +48,6 @@ struct BulletWorld::Observation {
     std::vector<ContactPoint> aPoints;
     std::vector<ContactPoint> bPoints;
 };
-
-namespace {
-
-using ColliderEntry = BulletWorld::ColliderEntry;
-using ObjectEntry = BulletWorld::ObjectEntry;
-
-ObjectEntry* EntryOf(const btCollisionObject* object) {
-    return object ? static_cast<ObjectEntry*>(object->getUserPointer()) : nullptr;
-}
-
-ColliderEntry* ChildOf(const ObjectEntry* entry, int index) {
-    if (!entry || entry->children.empty()) {
-        return nullptr;
-    }
-    if (index < 0 || index >= static_cast<int>(entry->children.size())) {
-        index = 0;
-    }
-    return entry->children[index];
-}
-
-int LayerOf(const ColliderEntry& entry) { return entry.collider->GetSceneObject().Layer(); }
-
-// Pairs of world objects worth testing: never two parts of one body, never two triggers,
-// never two static solids, never an empty body.
-class PairFilter final : public btOverlapFilterCallback {
-public:
-    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
-        const ObjectEntry* a = EntryOf(static_cast<btCollisionObject*>(p0->m_clientObject));
-        const ObjectEntry* b = EntryOf(static_cast<btCollisionObject*>(p1->m_clientObject));
-        if (!a || !b || a->children.empty() || b->children.empty()) {
-            return false;
-        }
-        if (a->body && a->body == b->body) {
-            return false;
-        }
-        if (a->trigger && b->trigger) {
-            return false;
-        }
-        if (!a->body && !b->body && !a->trigger && !b->trigger) {
-            return false;
-        }
-        if (a->children.size() == 1 && b->children.size() == 1) {
-            const ColliderEntry& ca = *a->children[0];
-            return ca.world->LayersCollide(LayerOf(ca), LayerOf(*b->children[0]));
-        }
-        return true;
-    }
-};
-
-// Every world object is a compound, so this sees each pair of child shapes and applies the
-// layer matrix per collider.
-bool ChildPairCollides(const btCollisionShape* s0, const btCollisionShape* s1) {
-    const auto* a = static_cast<const ColliderEntry*>(s0->getUserPointer());
-    const auto* b = static_cast<const ColliderEntry*>(s1->getUserPointer());
-    if (!a || !b) {
-        return true;
-    }
-    return a->world->LayersCollide(LayerOf(*a), LayerOf(*b));
-}
-
-class RayCallback final : public btCollisionWorld::RayResultCallback {
-public:
-    RayCallback(int mask, bool hitTriggers) : mask_(mask), hitTriggers_(hitTriggers) {}
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const ObjectEntry* entry = EntryOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
-        return entry && !entry->children.empty() && (hitTriggers_ || !entry->trigger);
-    }
-
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
-        const int index = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : 0;
-        ColliderEntry* child = ChildOf(EntryOf(result.m_collisionObject), index);
-        if (!child || !PhysicsLayers::InMask(LayerOf(*child), mask_) ||
-            (!hitTriggers_ && child->collider->IsTrigger())) {
-            return m_closestHitFraction;
-        }
-        m_closestHitFraction = result.m_hitFraction;
-        m_collisionObject = result.m_collisionObject;
-        hit = child;
-        normal = normalInWorldSpace ? result.m_hitNormalLocal
-                                    : result.m_collisionObject->getWorldTransform().getBasis() *
-                                          result.m_hitNormalLocal;
-        return result.m_hitFraction;
-    }
-
-    ColliderEntry* hit = nullptr;
-    btVector3 normal;
-
-private:
-    int mask_;
-    bool hitTriggers_;
-};
-
-class SweepCallback final : public btCollisionWorld::ClosestConvexResultCallback {
-public:
-    SweepCallback(const ColliderEntry& caster, const btVector3& from, const btVector3& to)
-        : ClosestConvexResultCallback(from, to), caster_(caster) {}
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const ObjectEntry* entry = EntryOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
-        return entry && !entry->children.empty() && !entry->trigger && entry->body != caster_.body;
-    }
-
-    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
-        const int index = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : 0;
-        ColliderEntry* child = ChildOf(EntryOf(result.m_hitCollisionObject), index);
-        if (!child || child->collider->IsTrigger() ||
-            !caster_.world->LayersCollide(LayerOf(caster_), LayerOf(*child))) {
-            return m_closestHitFraction;
-        }
-        hit = child;
-        return ClosestConvexResultCallback::addSingleResult(result, normalInWorldSpace);
-    }
-
-    ColliderEntry* hit = nullptr;
-
-private:
-    const ColliderEntry& caster_;
-};
-
-}  // namespace
 
 BulletWorld::BulletWorld(const PhysicsWorld& owner)
     : owner_(owner),
@@ -393,37 +203,9 @@ void BulletWorld::TearDownStandalone(ColliderEntry& entry) {
 }
 
 void BulletWorld::BuildChildShape(ColliderEntry& entry, glm::vec3 scale) {
-    const Collider::ShapeDesc desc = entry.collider->Shape();
-    scale = glm::abs(scale);
-    switch (desc.kind) {
-        case Collider::ShapeKind::Box: {
-            const glm::vec3 half = desc.size * scale * 0.5f;
-            auto box = std::make_unique<btBoxShape>(ToBt(half));
-            // Bullet rounds box corners by the margin; keep it well inside thin boxes.
-            box->setMargin(std::min(0.04f, 0.2f * std::min({half.x, half.y, half.z})));
-            entry.shape = std::move(box);
-            break;
-        }
-        case Collider::ShapeKind::Sphere:
-            entry.shape = std::make_unique<btSphereShape>(desc.radius * std::max({scale.x, scale.y, scale.z}));
-            break;
-        case Collider::ShapeKind::Capsule: {
-            const int axis = desc.direction;
-            const float radial = std::max(scale[(axis + 1) % 3], scale[(axis + 2) % 3]);
-            const float radius = desc.radius * radial;
-            const float cylinder = std::max(0.0f, desc.height * scale[axis] - 2.0f * radius);
-            if (axis == 0) {
-                entry.shape = std::make_unique<btCapsuleShapeX>(radius, cylinder);
-            } else if (axis == 2) {
-                entry.shape = std::make_unique<btCapsuleShapeZ>(radius, cylinder);
-            } else {
-                entry.shape = std::make_unique<btCapsuleShape>(radius, cylinder);
-            }
-            break;
-        }
-    }
+    entry.shape = BulletShapes::Make(entry.collider->Shape(), scale);
     entry.shape->setUserPointer(&entry);
-    entry.builtScale = scale;
+    entry.builtScale = glm::abs(scale);
 }
 
 void BulletWorld::BuildStandalone(ColliderEntry& entry) {

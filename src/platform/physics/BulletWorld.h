@@ -60,9 +60,9 @@ public:
     void RemoveBody(Rigidbody& body);
 
     // One fixed step: sync from the scene, sweep continuous bodies, simulate, write dynamic
-    // bodies back, find the pairs that began (Begins(), ordered by the colliders' ids).
+    // bodies back, find the pairs that began (TakeBegins(), ordered by the colliders' ids).
     void Step(float dt);
-    const std::vector<PairEvent>& Begins() const { return begins_; }
+    std::vector<PairEvent> TakeBegins() { return std::move(begins_); }
 
     std::optional<RaycastHit> Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, int layerMask,
                                       bool hitTriggers);

@@ -131,8 +131,8 @@ void PhysicsWorld::FixedStep(float step) {
 }
 
 void PhysicsWorld::Dispatch() {
-    // A handler may switch colliders off, which changes nothing here: the events are copies.
-    const std::vector<BulletWorld::PairEvent> events = bullet_->Begins();
+    // Handlers may switch colliders off or on; the events are this step's and stay as they are.
+    const std::vector<BulletWorld::PairEvent> events = bullet_->TakeBegins();
     for (const BulletWorld::PairEvent& event : events) {
         // A handler earlier in the step may have taken one of the two out of the world, as a
         // projectile does when it returns to its pool; once one side hears, so does the other.
