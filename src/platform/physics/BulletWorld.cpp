@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <unordered_map>
 
 #include <btBulletDynamicsCommon.h>
@@ -360,6 +361,7 @@ void BulletWorld::SyncBodyPose(BodyEntry& body, bool forStep) {
                 if (&child->collider->GetSceneObject() == &rb.GetSceneObject() && !Near(child->builtScale, pose.scale)) {
                     TearDownBody(body);
                     BuildBody(body);
+                    SyncBodyPose(body, forStep);  // the rebuilt body matches its transform
                     return;
                 }
             }
@@ -387,6 +389,7 @@ void BulletWorld::SyncBodyPose(BodyEntry& body, bool forStep) {
         if (!Near(child->builtScale, childPose.scale)) {
             TearDownBody(body);
             BuildBody(body);
+            SyncBodyPose(body, forStep);
             return;
         }
         btTransform world = ToBt(childPose);
@@ -459,6 +462,7 @@ void BulletWorld::SweepContinuousBodies(float dt) {
         if (motion.length2() < 1e-12f) {
             continue;
         }
+        std::optional<SweepStop> earliest;
         for (ColliderEntry* child : body->object.children) {
             const btTransform from =
                 bullet.getWorldTransform() * body->object.compound->getChildTransform(child->childIndex);
@@ -475,10 +479,14 @@ void BulletWorld::SweepContinuousBodies(float dt) {
             }
             const glm::vec3 point = ToGlm(callback.m_hitPointWorld);
             Observe(*child, *callback.hit, ContactPoint{point, normal, 0.0f}, ContactPoint{point, -normal, 0.0f});
-            if (motion.length() > body->tunnelingMotion) {
-                sweeps_.push_back(SweepStop{body.get(), child, bullet.getWorldTransform().getOrigin(), motion,
-                                            callback.m_closestHitFraction, point, normal});
+            if (motion.length() > body->tunnelingMotion &&
+                (!earliest || callback.m_closestHitFraction < earliest->fraction)) {
+                earliest = SweepStop{body.get(), child, bullet.getWorldTransform().getOrigin(), motion,
+                                     callback.m_closestHitFraction, point, normal};
             }
+        }
+        if (earliest) {
+            sweeps_.push_back(*earliest);
         }
     }
 }
