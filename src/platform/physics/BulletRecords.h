@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include <btBulletDynamicsCommon.h>
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>
+#include <btBulletDynamicsCommon.h>
 #include <glm/glm.hpp>
 
 #include "platform/core/SceneObject.h"
@@ -30,12 +30,12 @@ struct BulletWorld::ColliderEntry {
     Collider* collider = nullptr;
     std::uint64_t id = 0;
     BulletWorld* world = nullptr;
-    BodyEntry* body = nullptr;        // resolved owner; none when static
-    ObjectEntry* owner = nullptr;     // the built world object holding the shape, if built
+    BodyEntry* body = nullptr;     // resolved owner; none when static
+    ObjectEntry* owner = nullptr;  // the built world object holding the shape, if built
     int childIndex = 0;
     std::unique_ptr<btConvexShape> shape;
     glm::vec3 builtScale{1.0f};
-    glm::mat4 seenMatrix{0.0f};       // the transform's matrix when the pose was last synced
+    glm::mat4 seenMatrix{0.0f};               // the transform's matrix when the pose was last synced
     std::unique_ptr<ObjectEntry> standalone;  // static and trigger colliders
     bool badPoseLogged = false;
 };
@@ -72,7 +72,9 @@ inline ColliderEntry* ChildOf(const ObjectEntry* entry, int index) {
     return entry->children[index];
 }
 
-inline int LayerOf(const ColliderEntry& entry) { return entry.collider->GetSceneObject().Layer(); }
+inline int LayerOf(const ColliderEntry& entry) {
+    return entry.collider->GetSceneObject().Layer();
+}
 
 }  // namespace BulletRecords
 

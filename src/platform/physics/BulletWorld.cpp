@@ -5,9 +5,9 @@
 #include <optional>
 #include <unordered_map>
 
-#include <btBulletDynamicsCommon.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
+#include <btBulletDynamicsCommon.h>
 
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
@@ -78,7 +78,9 @@ BulletWorld::~BulletWorld() {
     }
 }
 
-bool BulletWorld::LayersCollide(int layerA, int layerB) const { return owner_.LayersCollide(layerA, layerB); }
+bool BulletWorld::LayersCollide(int layerA, int layerB) const {
+    return owner_.LayersCollide(layerA, layerB);
+}
 
 void BulletWorld::SetGravity(glm::vec3 gravity) {
     gravity_ = gravity;
@@ -95,7 +97,9 @@ BulletWorld::ColliderEntry* BulletWorld::Find(const Collider& collider) const {
     return static_cast<ColliderEntry*>(collider.entry_);
 }
 
-BulletWorld::BodyEntry* BulletWorld::Find(const Rigidbody& body) const { return static_cast<BodyEntry*>(body.entry_); }
+BulletWorld::BodyEntry* BulletWorld::Find(const Rigidbody& body) const {
+    return static_cast<BodyEntry*>(body.entry_);
+}
 
 void BulletWorld::AddCollider(Collider& collider) {
     if (Find(collider)) {
@@ -219,8 +223,9 @@ void BulletWorld::BuildStandalone(ColliderEntry& entry) {
     object->body = entry.body;
     object->children.push_back(&entry);
     object->compound = std::make_unique<btCompoundShape>(false, 1);
-    object->compound->addChildShape(btTransform(btQuaternion::getIdentity(), ToBt(entry.collider->Center() * pose.scale)),
-                                    entry.shape.get());
+    object->compound->addChildShape(
+        btTransform(btQuaternion::getIdentity(), ToBt(entry.collider->Center() * pose.scale)),
+        entry.shape.get());
     object->object = std::make_unique<btCollisionObject>();
     btCollisionObject& bt = *object->object;
     bt.setCollisionShape(object->compound.get());
@@ -228,7 +233,8 @@ void BulletWorld::BuildStandalone(ColliderEntry& entry) {
     bt.setInterpolationWorldTransform(ToBt(pose));
     bt.setUserPointer(object.get());
     if (object->trigger) {
-        bt.setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        bt.setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT |
+                             btCollisionObject::CF_NO_CONTACT_RESPONSE);
         bt.setActivationState(DISABLE_DEACTIVATION);
     } else {
         bt.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
@@ -350,15 +356,17 @@ void BulletWorld::SyncBodyPose(BodyEntry& body, bool forStep) {
     if (matrix != body.writtenMatrix) {
         if (!Finite(matrix)) {
             if (!body.badPoseLogged) {
-                Log::Error("Rigidbody of '{}' has a transform that is not finite; the body stays where it was",
-                           rb.GetSceneObject().Name());
+                Log::Error(
+                    "Rigidbody of '{}' has a transform that is not finite; the body stays where it was",
+                    rb.GetSceneObject().Name());
                 body.badPoseLogged = true;
             }
         } else {
             const Pose pose = Decompose(matrix);
             // Scale reshapes the colliders: rebuild.
             for (ColliderEntry* child : body.object.children) {
-                if (&child->collider->GetSceneObject() == &rb.GetSceneObject() && !Near(child->builtScale, pose.scale)) {
+                if (&child->collider->GetSceneObject() == &rb.GetSceneObject() &&
+                    !Near(child->builtScale, pose.scale)) {
                     TearDownBody(body);
                     BuildBody(body);
                     SyncBodyPose(body, forStep);  // the rebuilt body matches its transform
@@ -478,11 +486,17 @@ void BulletWorld::SweepContinuousBodies(float dt) {
                 normal = -normal;  // from the struck surface back toward the moving body
             }
             const glm::vec3 point = ToGlm(callback.m_hitPointWorld);
-            Observe(*child, *callback.hit, ContactPoint{point, normal, 0.0f}, ContactPoint{point, -normal, 0.0f});
+            Observe(*child, *callback.hit, ContactPoint{point, normal, 0.0f},
+                    ContactPoint{point, -normal, 0.0f});
             if (motion.length() > body->tunnelingMotion &&
                 (!earliest || callback.m_closestHitFraction < earliest->fraction)) {
-                earliest = SweepStop{body.get(), child, bullet.getWorldTransform().getOrigin(), motion,
-                                     callback.m_closestHitFraction, point, normal};
+                earliest = SweepStop{body.get(),
+                                     child,
+                                     bullet.getWorldTransform().getOrigin(),
+                                     motion,
+                                     callback.m_closestHitFraction,
+                                     point,
+                                     normal};
             }
         }
         if (earliest) {
@@ -498,7 +512,8 @@ void BulletWorld::StopSweptBodies() {
     for (const SweepStop& stop : sweeps_) {
         btRigidBody& bullet = *stop.body->Bullet();
         btTransform pose = bullet.getWorldTransform();
-        const btVector3 childCenter = (pose * stop.body->object.compound->getChildTransform(stop.child->childIndex)).getOrigin();
+        const btVector3 childCenter =
+            (pose * stop.body->object.compound->getChildTransform(stop.child->childIndex)).getOrigin();
         if (glm::dot(ToGlm(childCenter) - stop.point, stop.normal) >= 0.0f) {
             continue;
         }
@@ -622,7 +637,8 @@ std::optional<RaycastHit> BulletWorld::Raycast(glm::vec3 origin, glm::vec3 direc
     // "No limit" reaches just past the farthest corner of everything in the world.
     float reach = 1.0f;
     for (int corner = 0; corner < 8; ++corner) {
-        const glm::vec3 p((corner & 1) ? worldMax.x() : worldMin.x(), (corner & 2) ? worldMax.y() : worldMin.y(),
+        const glm::vec3 p((corner & 1) ? worldMax.x() : worldMin.x(),
+                          (corner & 2) ? worldMax.y() : worldMin.y(),
                           (corner & 4) ? worldMax.z() : worldMin.z());
         reach = std::max(reach, glm::length(p - origin) + 1.0f);
     }

@@ -91,7 +91,8 @@ private:
     void StopSweptBodies();
     void WriteBack();
     void GatherManifolds();
-    void Observe(ColliderEntry& a, ColliderEntry& b, const ContactPoint& pointForA, const ContactPoint& pointForB);
+    void Observe(ColliderEntry& a, ColliderEntry& b, const ContactPoint& pointForA,
+                 const ContactPoint& pointForB);
     ColliderEntry* Find(const Collider& collider) const;
     BodyEntry* Find(const Rigidbody& body) const;
 

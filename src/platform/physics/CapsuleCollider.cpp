@@ -10,8 +10,8 @@ namespace platform {
 
 void CapsuleCollider::SetRadius(float radius) {
     if (!(radius > 0.0f) || !std::isfinite(radius)) {
-        Log::Error("CapsuleCollider of '{}': radius {} must be positive and finite; kept {}", GetSceneObject().Name(),
-                   radius, radius_);
+        Log::Error("CapsuleCollider of '{}': radius {} must be positive and finite; kept {}",
+                   GetSceneObject().Name(), radius, radius_);
         return;
     }
     radius_ = radius;
@@ -20,8 +20,8 @@ void CapsuleCollider::SetRadius(float radius) {
 
 void CapsuleCollider::SetHeight(float height) {
     if (!(height > 0.0f) || !std::isfinite(height)) {
-        Log::Error("CapsuleCollider of '{}': height {} must be positive and finite; kept {}", GetSceneObject().Name(),
-                   height, height_);
+        Log::Error("CapsuleCollider of '{}': height {} must be positive and finite; kept {}",
+                   GetSceneObject().Name(), height, height_);
         return;
     }
     height_ = height;

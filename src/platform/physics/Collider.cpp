@@ -10,7 +10,8 @@ namespace platform {
 
 void Collider::SetCenter(glm::vec3 center) {
     if (!std::isfinite(center.x) || !std::isfinite(center.y) || !std::isfinite(center.z)) {
-        Log::Error("Collider centre of '{}' is not a finite vector; kept the old centre", GetSceneObject().Name());
+        Log::Error("Collider centre of '{}' is not a finite vector; kept the old centre",
+                   GetSceneObject().Name());
         return;
     }
     center_ = center;
@@ -30,9 +31,13 @@ void Collider::SetTrigger(bool isTrigger) {
     }
 }
 
-void Collider::ShapeChanged() { shapeDirty_ = true; }
+void Collider::ShapeChanged() {
+    shapeDirty_ = true;
+}
 
-void Collider::OnEnable() { GetEngine().Global<PhysicsWorld>().AddCollider(*this); }
+void Collider::OnEnable() {
+    GetEngine().Global<PhysicsWorld>().AddCollider(*this);
+}
 
 void Collider::OnDisable() {
     if (PhysicsWorld* world = GetEngine().FindGlobal<PhysicsWorld>()) {

@@ -24,10 +24,10 @@ struct ContactPoint {
 // the duration of the call only.
 struct Contact {
     Collider* thisCollider = nullptr;
-    Collider* collider = nullptr;    // the other collider
-    Rigidbody* rigidbody = nullptr;  // the other collider's body; none for a static collider
-    SceneObject* object = nullptr;   // the other body's object, else the other collider's
-    std::string tag;                 // that object's tag
+    Collider* collider = nullptr;      // the other collider
+    Rigidbody* rigidbody = nullptr;    // the other collider's body; none for a static collider
+    SceneObject* object = nullptr;     // the other body's object, else the other collider's
+    std::string tag;                   // that object's tag
     std::vector<ContactPoint> points;  // at least one
 };
 

@@ -27,7 +27,8 @@ void ContactTracker::EndStep() {
 }
 
 void ContactTracker::Forget(std::uint64_t id) {
-    std::erase_if(pairs_, [id](const auto& entry) { return entry.first.low == id || entry.first.high == id; });
+    std::erase_if(pairs_,
+                  [id](const auto& entry) { return entry.first.low == id || entry.first.high == id; });
 }
 
 }  // namespace platform

@@ -28,7 +28,9 @@ private:
         bool operator==(const Key&) const = default;
     };
     struct KeyHash {
-        std::size_t operator()(const Key& k) const { return std::hash<std::uint64_t>()(k.low * 0x9E3779B97F4A7C15ull ^ k.high); }
+        std::size_t operator()(const Key& k) const {
+            return std::hash<std::uint64_t>()(k.low * 0x9E3779B97F4A7C15ull ^ k.high);
+        }
     };
     struct State {
         int missedSteps = 0;

@@ -15,9 +15,13 @@ namespace platform {
 
 namespace {
 
-bool Finite(glm::vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(glm::vec3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
-bool ValidLayer(int layer) { return layer >= 0 && layer < PhysicsLayers::kCount; }
+bool ValidLayer(int layer) {
+    return layer >= 0 && layer < PhysicsLayers::kCount;
+}
 
 // The objects whose components hear about a collider's contacts: its own, and its body's
 // when the body sits on another object.
@@ -36,8 +40,8 @@ std::vector<Component*> Receivers(const Collider& collider) {
 }
 
 template <class F>
-void Deliver(const std::vector<Component*>& receivers, const std::vector<Ref<Component>>& alive, const char* what,
-             F&& call) {
+void Deliver(const std::vector<Component*>& receivers, const std::vector<Ref<Component>>& alive,
+             const char* what, F&& call) {
     for (std::size_t i = 0; i < receivers.size(); ++i) {
         Component* c = alive[i].Get();
         if (!c || !c->IsActiveAndEnabled()) {
@@ -48,7 +52,8 @@ void Deliver(const std::vector<Component*>& receivers, const std::vector<Ref<Com
         } catch (const std::exception& e) {
             Log::Error("{} of a component on '{}' threw: {}", what, c->GetSceneObject().Name(), e.what());
         } catch (...) {
-            Log::Error("{} of a component on '{}' threw an unknown exception", what, c->GetSceneObject().Name());
+            Log::Error("{} of a component on '{}' threw an unknown exception", what,
+                       c->GetSceneObject().Name());
         }
     }
 }
@@ -76,12 +81,14 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {
     engine_.AddSystem(*this);
 }
 
-PhysicsWorld::~PhysicsWorld() { engine_.RemoveSystem(*this); }
+PhysicsWorld::~PhysicsWorld() {
+    engine_.RemoveSystem(*this);
+}
 
 void PhysicsWorld::SetGravity(glm::vec3 gravity) {
     if (!Finite(gravity)) {
-        Log::Error("Physics gravity ({}, {}, {}) is not finite; kept ({}, {}, {})", gravity.x, gravity.y, gravity.z,
-                   gravity_.x, gravity_.y, gravity_.z);
+        Log::Error("Physics gravity ({}, {}, {}) is not finite; kept ({}, {}, {})", gravity.x, gravity.y,
+                   gravity.z, gravity_.x, gravity_.y, gravity_.z);
         return;
     }
     gravity_ = gravity;
@@ -109,8 +116,8 @@ bool PhysicsWorld::LayersCollide(int layerA, int layerB) const {
 std::optional<RaycastHit> PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
                                                 int layerMask, bool hitTriggers) {
     if (!Finite(origin) || !Finite(direction) || std::isnan(maxDistance)) {
-        Log::Error("Ray cast from ({}, {}, {}) along ({}, {}, {}) over {}: not finite; no hit", origin.x, origin.y,
-                   origin.z, direction.x, direction.y, direction.z, maxDistance);
+        Log::Error("Ray cast from ({}, {}, {}) along ({}, {}, {}) over {}: not finite; no hit", origin.x,
+                   origin.y, origin.z, direction.x, direction.y, direction.z, maxDistance);
         return std::nullopt;
     }
     if (glm::length(direction) < 1e-12f || !(maxDistance > 0.0f)) {
@@ -119,10 +126,18 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 dire
     return bullet_->Raycast(origin, direction, maxDistance, layerMask, hitTriggers);
 }
 
-void PhysicsWorld::AddCollider(Collider& collider) { bullet_->AddCollider(collider); }
-void PhysicsWorld::RemoveCollider(Collider& collider) { bullet_->RemoveCollider(collider); }
-void PhysicsWorld::AddBody(Rigidbody& body) { bullet_->AddBody(body); }
-void PhysicsWorld::RemoveBody(Rigidbody& body) { bullet_->RemoveBody(body); }
+void PhysicsWorld::AddCollider(Collider& collider) {
+    bullet_->AddCollider(collider);
+}
+void PhysicsWorld::RemoveCollider(Collider& collider) {
+    bullet_->RemoveCollider(collider);
+}
+void PhysicsWorld::AddBody(Rigidbody& body) {
+    bullet_->AddBody(body);
+}
+void PhysicsWorld::RemoveBody(Rigidbody& body) {
+    bullet_->RemoveBody(body);
+}
 
 void PhysicsWorld::FixedStep(float step) {
     ++stepCount_;

@@ -9,22 +9,24 @@
 namespace platform {
 
 namespace {
-bool Finite(glm::vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(glm::vec3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 }  // namespace
 
 bool Rigidbody::Usable(glm::vec3 v, const char* what) const {
     if (Finite(v)) {
         return true;
     }
-    Log::Error("Rigidbody of '{}': {} ({}, {}, {}) is not finite; ignored", GetSceneObject().Name(), what, v.x, v.y,
-               v.z);
+    Log::Error("Rigidbody of '{}': {} ({}, {}, {}) is not finite; ignored", GetSceneObject().Name(), what,
+               v.x, v.y, v.z);
     return false;
 }
 
 void Rigidbody::SetMass(float mass) {
     if (!(mass > 0.0f) || !std::isfinite(mass)) {
-        Log::Error("Rigidbody of '{}': mass {} must be positive and finite; kept {}", GetSceneObject().Name(), mass,
-                   mass_);
+        Log::Error("Rigidbody of '{}': mass {} must be positive and finite; kept {}", GetSceneObject().Name(),
+                   mass, mass_);
         return;
     }
     mass_ = mass;
@@ -100,13 +102,16 @@ void Rigidbody::AddForce(glm::vec3 force, ForceMode mode) {
 void Rigidbody::SetNextRotation(glm::quat rotation) {
     const float length = glm::length(rotation);
     if (!std::isfinite(length) || length < 1e-6f) {
-        Log::Error("Rigidbody of '{}': next rotation is not a usable quaternion; ignored", GetSceneObject().Name());
+        Log::Error("Rigidbody of '{}': next rotation is not a usable quaternion; ignored",
+                   GetSceneObject().Name());
         return;
     }
     nextRotation_ = rotation / length;
 }
 
-void Rigidbody::OnEnable() { GetEngine().Global<PhysicsWorld>().AddBody(*this); }
+void Rigidbody::OnEnable() {
+    GetEngine().Global<PhysicsWorld>().AddBody(*this);
+}
 
 void Rigidbody::OnDisable() {
     if (PhysicsWorld* world = GetEngine().FindGlobal<PhysicsWorld>()) {

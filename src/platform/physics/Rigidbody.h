@@ -68,7 +68,7 @@ private:
     glm::vec3 angularVelocity_{0.0f};
 
     // Handed to the world at the start of the next step.
-    glm::vec3 pendingForce_{0.0f};          // as an acceleration times mass
+    glm::vec3 pendingForce_{0.0f};  // as an acceleration times mass
     std::optional<glm::quat> nextRotation_;
     bool velocityDirty_ = false;
     bool settingsDirty_ = false;

@@ -9,8 +9,8 @@ namespace platform {
 
 void SphereCollider::SetRadius(float radius) {
     if (!(radius > 0.0f) || !std::isfinite(radius)) {
-        Log::Error("SphereCollider of '{}': radius {} must be positive and finite; kept {}", GetSceneObject().Name(),
-                   radius, radius_);
+        Log::Error("SphereCollider of '{}': radius {} must be positive and finite; kept {}",
+                   GetSceneObject().Name(), radius, radius_);
         return;
     }
     radius_ = radius;

@@ -42,15 +42,26 @@ TEST_P(BadInput, LoggedAndTheWorldStaysSound) {
 INSTANTIATE_TEST_SUITE_P(
     Values, BadInput,
     ::testing::Values(
-        BadCase{"ZeroMass", [](auto&, SceneObject& b) { b.GetComponent<Rigidbody>()->SetMass(0.0f); }, "mass 0"},
-        BadCase{"NegativeMass", [](auto&, SceneObject& b) { b.GetComponent<Rigidbody>()->SetMass(-3.0f); }, "mass -3"},
-        BadCase{"NaNMass", [](auto&, SceneObject& b) { b.GetComponent<Rigidbody>()->SetMass(kNaN); }, "'Ball': mass"},
+        BadCase{"ZeroMass", [](auto&, SceneObject& b) { b.GetComponent<Rigidbody>()->SetMass(0.0f); },
+                "mass 0"},
+        BadCase{"NegativeMass", [](auto&, SceneObject& b) { b.GetComponent<Rigidbody>()->SetMass(-3.0f); },
+                "mass -3"},
+        BadCase{"NaNMass", [](auto&, SceneObject& b) { b.GetComponent<Rigidbody>()->SetMass(kNaN); },
+                "'Ball': mass"},
         BadCase{"NaNVelocity",
-                [](auto&, SceneObject& b) { b.GetComponent<Rigidbody>()->SetVelocity({kNaN, 0, 0}); }, "velocity"},
+                [](auto&, SceneObject& b) {
+                    b.GetComponent<Rigidbody>()->SetVelocity({kNaN, 0, 0});
+                },
+                "velocity"},
         BadCase{"InfiniteAngularVelocity",
-                [](auto&, SceneObject& b) { b.GetComponent<Rigidbody>()->SetAngularVelocity({0, kInf, 0}); },
+                [](auto&, SceneObject& b) {
+                    b.GetComponent<Rigidbody>()->SetAngularVelocity({0, kInf, 0});
+                },
                 "angular velocity"},
-        BadCase{"NaNForce", [](auto&, SceneObject& b) { b.GetComponent<Rigidbody>()->AddForce({0, kNaN, 0}); },
+        BadCase{"NaNForce",
+                [](auto&, SceneObject& b) {
+                    b.GetComponent<Rigidbody>()->AddForce({0, kNaN, 0});
+                },
                 "force"},
         BadCase{"NaNImpulse",
                 [](auto&, SceneObject& b) {
@@ -58,15 +69,24 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 "force"},
         BadCase{"ZeroRotation",
-                [](auto&, SceneObject& b) { b.GetComponent<Rigidbody>()->SetNextRotation(glm::quat(0, 0, 0, 0)); },
+                [](auto&, SceneObject& b) {
+                    b.GetComponent<Rigidbody>()->SetNextRotation(glm::quat(0, 0, 0, 0));
+                },
                 "next rotation"},
-        BadCase{"ZeroRadius", [](auto&, SceneObject& b) { b.GetComponent<SphereCollider>()->SetRadius(0.0f); },
-                "radius 0"},
-        BadCase{"NegativeRadius", [](auto&, SceneObject& b) { b.GetComponent<SphereCollider>()->SetRadius(-1.0f); },
+        BadCase{"ZeroRadius",
+                [](auto&, SceneObject& b) { b.GetComponent<SphereCollider>()->SetRadius(0.0f); }, "radius 0"},
+        BadCase{"NegativeRadius",
+                [](auto&, SceneObject& b) { b.GetComponent<SphereCollider>()->SetRadius(-1.0f); },
                 "radius -1"},
-        BadCase{"NaNCentre", [](auto&, SceneObject& b) { b.GetComponent<Collider>()->SetCenter({kNaN, 0, 0}); },
+        BadCase{"NaNCentre",
+                [](auto&, SceneObject& b) {
+                    b.GetComponent<Collider>()->SetCenter({kNaN, 0, 0});
+                },
                 "centre"},
-        BadCase{"NaNGravity", [](PhysicsTestContext& t, SceneObject&) { t.world.SetGravity({0, kNaN, 0}); },
+        BadCase{"NaNGravity",
+                [](PhysicsTestContext& t, SceneObject&) {
+                    t.world.SetGravity({0, kNaN, 0});
+                },
                 "gravity"},
         BadCase{"NaNRay",
                 [](PhysicsTestContext& t, SceneObject&) {
@@ -74,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 "Ray cast"},
         BadCase{"LayerOutOfRange",
-                [](PhysicsTestContext& t, SceneObject&) { t.world.SetLayerCollision(0, 40, false); }, "0..31"},
+                [](PhysicsTestContext& t, SceneObject&) { t.world.SetLayerCollision(0, 40, false); },
+                "0..31"},
         BadCase{"NaNTransformOfAStaticCollider",
                 [](PhysicsTestContext& t, SceneObject&) {
                     SceneObject& broken = t.StaticBox("Broken", {50, 0, 0}, {1, 1, 1});

@@ -116,7 +116,8 @@ std::vector<std::string> LandingOrder() {
     ground.AddComponent<Log>().order = &order;
     for (int i = 0; i < 12; ++i) {
         // All touch the ground in the same step.
-        SceneObject& ball = run.Ball("Ball" + std::to_string(i), {(i % 4) * 2.0f - 3.0f, 0.6f, (i / 4) * 2.0f}, 0.5f);
+        SceneObject& ball =
+            run.Ball("Ball" + std::to_string(i), {(i % 4) * 2.0f - 3.0f, 0.6f, (i / 4) * 2.0f}, 0.5f);
         ball.AddComponent<Log>().order = &order;
     }
     run.StepFixed(30);

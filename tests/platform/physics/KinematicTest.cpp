@@ -7,7 +7,8 @@ namespace {
 
 using Kinematic = PhysicsTest;
 
-SceneObject& KinematicBox(PhysicsTestContext& t, const std::string& name, glm::vec3 position, Transform* parent = nullptr) {
+SceneObject& KinematicBox(PhysicsTestContext& t, const std::string& name, glm::vec3 position,
+                          Transform* parent = nullptr) {
     SceneObject& o = t.Object(name, position, parent);
     o.AddComponent<BoxCollider>();
     o.AddComponent<Rigidbody>().SetKinematic(true);
