@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
 #include "platform/physics/BulletWorld.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -37,6 +38,7 @@ struct BulletWorld::ColliderEntry {
     glm::vec3 builtScale{1.0f};
     glm::mat4 seenMatrix{0.0f};               // the transform's matrix when the pose was last synced
     std::unique_ptr<ObjectEntry> standalone;  // static and trigger colliders
+    std::vector<const Transform*> ancestry;   // the collider's transform and its parents, when last resolved
     bool badPoseLogged = false;
 };
 

@@ -161,7 +161,26 @@ void BulletWorld::RemoveBody(Rigidbody& body) {
     std::erase_if(bodies_, [entry](const auto& e) { return e.get() == entry; });
 }
 
+bool BulletWorld::AncestryChanged(ColliderEntry& entry) {
+    std::size_t i = 0;
+    const Transform* t = &entry.collider->GetTransform();
+    for (; t; t = t->Parent(), ++i) {
+        if (i >= entry.ancestry.size() || entry.ancestry[i] != t) {
+            break;
+        }
+    }
+    if (!t && i == entry.ancestry.size()) {
+        return false;
+    }
+    entry.ancestry.clear();
+    for (t = &entry.collider->GetTransform(); t; t = t->Parent()) {
+        entry.ancestry.push_back(t);
+    }
+    return true;
+}
+
 void BulletWorld::Resolve(ColliderEntry& entry) {
+    AncestryChanged(entry);
     // The nearest body on the way up owns the collider, but only while that body is in the world.
     Rigidbody* nearest = entry.collider->GetComponentInParent<Rigidbody>();
     BodyEntry* body = nearest ? Find(*nearest) : nullptr;
@@ -316,6 +335,10 @@ void BulletWorld::BuildBody(BodyEntry& body) {
 
 void BulletWorld::Sync(bool forStep) {
     for (auto& c : colliders_) {
+        // Moved under another parent: it may belong to another body now.
+        if (AncestryChanged(*c)) {
+            Resolve(*c);
+        }
         if (c->collider->shapeDirty_) {
             c->collider->shapeDirty_ = false;
             TearDownOwner(*c);

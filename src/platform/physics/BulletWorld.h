@@ -79,6 +79,9 @@ private:
 
     void Sync(bool forStep);
     void Resolve(ColliderEntry& entry);
+    // True, and remembers the new chain, when the collider's chain of parents differs from
+    // the one it was resolved with.
+    bool AncestryChanged(ColliderEntry& entry);
     void TearDownOwner(ColliderEntry& entry);
     void TearDownBody(BodyEntry& body);
     void TearDownStandalone(ColliderEntry& entry);

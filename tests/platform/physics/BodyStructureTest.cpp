@@ -121,5 +121,29 @@ TEST_F(BodyStructure, PooledProjectileHitsAgainAfterComingBack) {
     }
 }
 
+TEST_F(BodyStructure, ReparentedCollidersChangeBody) {
+    // A module installed on a carriage, then taken off again.
+    const Carriage c = MakeCarriage(*this);
+    SceneObject& module = StaticBox("Module", {0, 0, 6}, {1, 1, 1});
+    EXPECT_FALSE(world.Raycast({0, 5, 6}, {0, -1, 0}).value().rigidbody);
+
+    module.GetTransform().SetParent(&c.root->GetTransform());
+    auto hit = world.Raycast({0, 5, 6}, {0, -1, 0});
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->rigidbody, c.root->GetComponent<Rigidbody>());
+    EXPECT_EQ(module.GetComponent<Collider>()->AttachedRigidbody(), c.root->GetComponent<Rigidbody>());
+
+    // Riding along with the carriage as it moves.
+    c.root->GetTransform().Translate({0, 0, 10});
+    StepFixed();
+    EXPECT_EQ(world.Raycast({0, 5, 16}, {0, -1, 0}).value().object, &module);
+
+    module.GetTransform().SetParent(nullptr);
+    hit = world.Raycast({0, 5, 16}, {0, -1, 0});
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->rigidbody, nullptr);
+    EXPECT_EQ(module.GetComponent<Collider>()->AttachedRigidbody(), nullptr);
+}
+
 }  // namespace
 }  // namespace platform::test
