@@ -30,7 +30,7 @@ TEST_P(BadInput, LoggedAndTheWorldStaysSound) {
     GetParam().apply(*this, ball);
     StepFixed(120);
 
-    EXPECT_TRUE(log.Mentions(GetParam().logged)) << (log.errors.empty() ? "no error" : log.errors[0]);
+    EXPECT_TRUE(log.HasError(GetParam().logged)) << (log.errors.empty() ? "no error" : log.errors[0]);
     const glm::vec3 p = Position(ball);
     EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
     EXPECT_NEAR(p.y, 0.5f, 0.05f);
@@ -122,7 +122,7 @@ TEST(BadShapeSizes, RefusedWithTheOldSizeKept) {
     EXPECT_EQ(capsule.Radius(), 0.5f);
     EXPECT_EQ(capsule.Direction(), CapsuleCollider::Y);
     EXPECT_EQ(log.errors.size(), 6u);
-    EXPECT_TRUE(log.Mentions("BoxCollider of 'Shapes'"));
+    EXPECT_TRUE(log.HasError("BoxCollider of 'Shapes'"));
     t.StepFixed();
     EXPECT_TRUE(t.world.Raycast({0, 5, 0}, {0, -1, 0}).has_value());
 }

@@ -15,6 +15,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "support/LogCapture.h"
 
 namespace platform::test {
 
@@ -41,30 +42,7 @@ public:
     std::vector<TriggerEntry> triggers;
 };
 
-// Collects error messages while it lives.
-class LogCapture {
-public:
-    LogCapture() {
-        id_ = Log::AddListener([this](LogLevel level, std::string_view message) {
-            if (level == LogLevel::Error) {
-                errors.emplace_back(message);
-            }
-        });
-    }
-    ~LogCapture() { Log::RemoveListener(id_); }
-    bool Mentions(std::string_view text) const {
-        for (const std::string& e : errors) {
-            if (e.find(text) != std::string::npos) {
-                return true;
-            }
-        }
-        return false;
-    }
-    std::vector<std::string> errors;
-
-private:
-    int id_ = 0;
-};
+using testsupport::LogCapture;
 
 // A fresh engine and physics world, with builders for the usual bodies.
 class PhysicsTestContext {
