@@ -21,13 +21,8 @@ float Canvas::ScaleFactor() const {
 
 UiRect Canvas::Rect() const { return {glm::vec2(0.0f), screenPixels_ / ScaleFactor()}; }
 
-glm::vec2 Canvas::ScreenToCanvas(glm::vec2 screen) const {
-    return glm::vec2(screen.x, screenPixels_.y - screen.y) / ScaleFactor();
-}
+glm::vec2 Canvas::ScreenToCanvas(glm::vec2 screen) const { return screen / ScaleFactor(); }
 
-glm::vec2 Canvas::CanvasToScreen(glm::vec2 canvasPoint) const {
-    const glm::vec2 p = canvasPoint * ScaleFactor();
-    return {p.x, screenPixels_.y - p.y};
-}
+glm::vec2 Canvas::CanvasToScreen(glm::vec2 canvasPoint) const { return canvasPoint * ScaleFactor(); }
 
 }  // namespace platform

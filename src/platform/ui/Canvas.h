@@ -27,7 +27,8 @@ public:
     float ScaleFactor() const;
     // The whole canvas in canvas units, from (0, 0).
     UiRect Rect() const;
-    // A screen position in pixels, y down from the top left as pointers report it, in canvas units.
+    // A screen position in pixels (origin at the lower left, y up, as the engine counts
+    // screen positions) in canvas units, and back.
     glm::vec2 ScreenToCanvas(glm::vec2 screenPixels) const;
     glm::vec2 CanvasToScreen(glm::vec2 canvasPoint) const;
 

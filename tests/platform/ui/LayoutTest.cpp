@@ -56,9 +56,9 @@ TEST_F(LayoutTest, CanvasScalesFromTheReferenceResolution) {
         EXPECT_NEAR(canvas.Rect().Size().y, c.canvasSize.y, 0.05f);
     }
     canvas.SetScreen({1280, 720});
-    const glm::vec2 topLeft = canvas.ScreenToCanvas({0, 0});
-    EXPECT_NEAR(topLeft.y, 1080.0f, 1e-3f);  // pointers count y down; canvases count it up
+    EXPECT_NEAR(canvas.ScreenToCanvas({640, 720}).y, 1080.0f, 1e-3f);
     EXPECT_NEAR(canvas.ScreenToCanvas({640, 360}).x, 960.0f, 1e-3f);
+    EXPECT_NEAR(canvas.CanvasToScreen({960, 540}).y, 360.0f, 1e-3f);
 }
 
 TEST_F(LayoutTest, AnchorsPivotPositionAndSizeGiveHandComputedRectangles) {
