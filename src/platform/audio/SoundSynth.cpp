@@ -45,7 +45,8 @@ float Wave(const SoundRecipe::Oscillator& osc, float phase, float dt, Noise& noi
         case SoundRecipe::Wave::Triangle: return 1.0f - 4.0f * std::abs(phase - 0.5f);
         case SoundRecipe::Wave::Saw: return 2.0f * phase - 1.0f - Blep(phase, dt);
         case SoundRecipe::Wave::Square: {
-            float v = phase < osc.pulseWidth ? 1.0f : -1.0f;
+            // Less the pulse's mean, so narrow pulses add no offset to the mix.
+            float v = (phase < osc.pulseWidth ? 1.0f : -1.0f) - (2.0f * osc.pulseWidth - 1.0f);
             v += Blep(phase, dt);
             float shifted = phase - osc.pulseWidth;
             if (shifted < 0.0f) {
@@ -96,7 +97,12 @@ void RenderNote(const SoundRecipe::Layer& layer, const SoundRecipe::Note& note, 
     const std::size_t total = out.size();
     const double duration = note.hold + layer.envelope.release;
     auto count = static_cast<std::size_t>(std::ceil(duration * rate));
-    count = std::min(count, total);  // a tail longer than a loop would overlap itself
+    // A note as long as a loop (a drone) runs on past the loop's end and is cross-faded into
+    // its own start, so the seam neither clicks nor overlaps itself.
+    const std::size_t fade = wrap && count >= total ? std::min<std::size_t>(total / 4, rate / 20) : 0;
+    if (wrap) {
+        count = std::min(count, total + fade);
+    }
     const auto first = static_cast<std::size_t>(std::llround(note.start * rate));
     if (!wrap && first >= total) {
         return;
@@ -162,6 +168,13 @@ void RenderNote(const SoundRecipe::Layer& layer, const SoundRecipe::Note& note, 
         }
         if (drive > 0.0f) {
             x = std::tanh(drive * x) * driveNorm;
+        }
+        if (fade > 0) {
+            if (i < fade) {
+                x *= static_cast<float>(i) / static_cast<float>(fade);
+            } else if (i >= total) {
+                x *= 1.0f - static_cast<float>(i - total) / static_cast<float>(fade);
+            }
         }
         out[at % total] += x;
     }
