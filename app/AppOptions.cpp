@@ -24,6 +24,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
     app.add_option("--seconds", options.seconds, "Stop after S seconds of game time")->check(kPositive);
     auto* seed = app.add_option("--seed", options.seed, "Seed of the random source");
     app.add_option("--data-dir", options.dataDir, "Folder for saves and logs (default $XDG_DATA_HOME/railguard)");
+    app.add_option("--record-audio", options.recordAudio, "Write the run's sound mix to a WAV file instead of playing it");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

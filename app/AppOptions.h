@@ -13,6 +13,7 @@ struct AppOptions {
     std::uint32_t seed = 0;
     bool seedGiven = false;
     std::optional<std::filesystem::path> dataDir;
+    std::optional<std::filesystem::path> recordAudio;
 };
 
 // Parses the command line. Returns the exit code to leave with when the program should not

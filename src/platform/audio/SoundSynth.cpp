@@ -52,7 +52,8 @@ float Wave(const SoundRecipe::Oscillator& osc, float phase, float dt, Noise& noi
             if (shifted < 0.0f) {
                 shifted += 1.0f;
             }
-            return v - Blep(shifted, dt);
+            // Scaled back into [-1, 1] now that the mean is gone.
+            return (v - Blep(shifted, dt)) / (1.0f + std::abs(2.0f * osc.pulseWidth - 1.0f));
         }
         case SoundRecipe::Wave::Noise: return noise.Next();
     }
