@@ -12,7 +12,6 @@ namespace platform::SoundSynth {
 
 namespace {
 
-constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 constexpr int kFilterUpdate = 16;  // samples between cutoff updates of a sweeping filter
 
 struct Noise {
@@ -39,9 +38,25 @@ float Blep(float t, float dt) {
     return 0.0f;
 }
 
+// sin(2 pi phase) for a phase in [0, 1), within 4e-6: a polynomial on the folded quarter
+// wave, several times faster than std::sin, which dominated the time to make music.
+float Sine(float phase) {
+    float x = 2.0f * phase;  // sin(pi x)
+    if (x > 1.0f) {
+        x -= 2.0f;
+    }
+    if (x > 0.5f) {
+        x = 1.0f - x;
+    } else if (x < -0.5f) {
+        x = -1.0f - x;
+    }
+    const float x2 = x * x;
+    return x * (3.14159265f + x2 * (-5.16771278f + x2 * (2.55016404f + x2 * (-0.59926453f + x2 * 0.08214589f))));
+}
+
 float Wave(const SoundRecipe::Oscillator& osc, float phase, float dt, Noise& noise) {
     switch (osc.wave) {
-        case SoundRecipe::Wave::Sine: return std::sin(kTwoPi * phase);
+        case SoundRecipe::Wave::Sine: return Sine(phase);
         case SoundRecipe::Wave::Triangle: return 1.0f - 4.0f * std::abs(phase - 0.5f);
         case SoundRecipe::Wave::Saw: return 2.0f * phase - 1.0f - Blep(phase, dt);
         case SoundRecipe::Wave::Square: {
@@ -149,7 +164,9 @@ void RenderNote(const SoundRecipe::Layer& layer, const SoundRecipe::Note& note, 
                     hz *= static_cast<float>(std::pow(osc.sweepTo, s));
                 }
                 if (osc.vibratoDepth > 0.0f) {
-                    hz *= std::exp2(osc.vibratoDepth / 1200.0f * std::sin(kTwoPi * osc.vibratoRate * static_cast<float>(t)));
+                    const double cycles = osc.vibratoRate * t;
+                    hz *= std::exp2(osc.vibratoDepth / 1200.0f *
+                                    Sine(static_cast<float>(cycles - std::floor(cycles))));
                 }
                 const float dt = std::min(hz / static_cast<float>(rate), 0.5f);
                 float& phase = phases[p * oscs + k];
