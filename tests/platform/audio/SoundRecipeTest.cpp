@@ -96,8 +96,8 @@ TEST_F(RecipeFolder, BadRecipesNameTheFileAndTheJsonPathAndStaySilent) {
         {R"({"layers": [{"oscillators": [{"frequency": 60}], "steps": "x.y."}]})", "layers[0].steps: unexpected step 'y'"},
         {R"({"layers": [{"oscillators": [{}], "notes": [[0, "C4", 1]], "steps": "x"}]})", "layers[0].steps: a layer has either"},
         {R"({"layers": [{"oscillators": [{}], "notes": [[0, "C4", 1]], "repeat": 0}]})", "layers[0].repeat: expected a whole number"},
-        {R"({"layers": [{"oscillators": [{}], "notes": [[0, "C4", 1]], "repeat": 1024, "every": 1}],
-            "tempo": 400, "length": 100})", "too many notes"},
+        {R"({"layers": [{"oscillators": [{"frequency": 100}], "steps": "xxxxxxxxxxxxxxxxxxxx", "repeat": 1024}]})",
+         "too many notes"},
         {R"({"loop": true, "layers": [{"oscillators": [{}], "notes": [[0, "C4", 1]]}]})", "length: a looping sound needs"},
         {R"({"length": 1e9, "layers": [{"oscillators": [{}], "notes": [[0, "C4", 1]]}]})", "length: expected a number from 0 to 120"},
         {R"({"lengthBeats": 4, "length": 2, "layers": [{"oscillators": [{}], "notes": [[0, "C4", 1]]}]})", "lengthBeats: give either"},
@@ -122,11 +122,12 @@ TEST_F(RecipeFolder, BadRecipesNameTheFileAndTheJsonPathAndStaySilent) {
 TEST_F(RecipeFolder, EveryProblemOfAFileIsReportedAtOnce) {
     Write("Many", R"({"gain": -1, "layers": [{"oscillators": [{"wave": "x", "ratio": 99}], "drive": 50}]})");
     EXPECT_FALSE(library.Get("Many"));
-    EXPECT_TRUE(log.HasError("(root)") || log.HasError("gain"));
+    EXPECT_TRUE(log.HasError("Many.json: gain"));
     EXPECT_TRUE(log.HasError("layers[0].oscillators[0].wave"));
     EXPECT_TRUE(log.HasError("layers[0].oscillators[0].ratio"));
     EXPECT_TRUE(log.HasError("layers[0].drive"));
-    EXPECT_TRUE(log.HasError("has 4 error(s)"));
+    EXPECT_TRUE(log.HasError("layers[0].oscillators[0]: this layer plays unpitched notes"));
+    EXPECT_TRUE(log.HasError("has 5 error(s)"));
 }
 
 }  // namespace
