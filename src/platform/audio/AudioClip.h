@@ -11,7 +11,9 @@ namespace platform {
 class AudioClip {
 public:
     AudioClip(std::string name, std::vector<float> samples, int sampleRate)
-        : name_(std::move(name)), samples_(std::move(samples)), sampleRate_(sampleRate > 0 ? sampleRate : 1) {}
+        : name_(std::move(name)),
+          samples_(std::move(samples)),
+          sampleRate_(sampleRate > 0 ? sampleRate : 1) {}
 
     const std::string& Name() const { return name_; }
     const std::vector<float>& Samples() const { return samples_; }

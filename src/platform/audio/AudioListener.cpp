@@ -5,7 +5,9 @@
 
 namespace platform {
 
-void AudioListener::OnEnable() { GetEngine().Global<AudioSystem>().SetListener(this); }
+void AudioListener::OnEnable() {
+    GetEngine().Global<AudioSystem>().SetListener(this);
+}
 
 void AudioListener::OnDisable() {
     if (auto* system = GetEngine().FindGlobal<AudioSystem>()) {

@@ -13,7 +13,9 @@
 
 namespace platform {
 
-AudioMixer::AudioMixer() { Reset(); }
+AudioMixer::AudioMixer() {
+    Reset();
+}
 
 void AudioMixer::Reset() {
     for (auto& g : groups_) {
@@ -69,7 +71,8 @@ bool AudioMixer::Load(const std::filesystem::path& file) {
             continue;
         }
         if (byName.contains(group->name)) {
-            reader.Error(JsonFieldReader::Join(path, "name"), fmt::format("a second group named '{}'", group->name));
+            reader.Error(JsonFieldReader::Join(path, "name"),
+                         fmt::format("a second group named '{}'", group->name));
             continue;
         }
         const std::string parent = reader.String(entry, path, "parent");

@@ -36,7 +36,9 @@ void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
     });
 }
 
-void AudioSource::SetVolume(float volume) { volume_ = Clamped(volume, 0.0f, 1.0f, 0.0f); }
+void AudioSource::SetVolume(float volume) {
+    volume_ = Clamped(volume, 0.0f, 1.0f, 0.0f);
+}
 
 void AudioSource::SetPitch(float pitch) {
     pitch_ = Clamped(pitch, 0.0f, 3.0f, 1.0f);
@@ -48,14 +50,18 @@ void AudioSource::SetLoop(bool loop) {
     WithVoice([this](AudioVoice& v) { v.loop = loop_; });
 }
 
-void AudioSource::SetSpatialBlend(float blend) { spatialBlend_ = Clamped(blend, 0.0f, 1.0f, 0.0f); }
+void AudioSource::SetSpatialBlend(float blend) {
+    spatialBlend_ = Clamped(blend, 0.0f, 1.0f, 0.0f);
+}
 
 void AudioSource::SetDistances(float minDistance, float maxDistance) {
     minDistance_ = Clamped(minDistance, 0.01f, 1e6f, 1.0f);
     maxDistance_ = std::max(minDistance_, Clamped(maxDistance, 0.01f, 1e6f, 500.0f));
 }
 
-void AudioSource::SetOutputGroup(const AudioMixerGroup* group) { group_ = group; }
+void AudioSource::SetOutputGroup(const AudioMixerGroup* group) {
+    group_ = group;
+}
 
 void AudioSource::Play() {
     if (!system_ || !IsActiveAndEnabled()) {
@@ -114,8 +120,9 @@ void AudioSource::SetTime(float seconds) {
             return;
         }
         const double last = static_cast<double>(v.clip->SampleCount() - 1);
-        v.position = std::isfinite(seconds) ? std::clamp(seconds * static_cast<double>(v.clip->SampleRate()), 0.0, last)
-                                            : 0.0;
+        v.position = std::isfinite(seconds)
+                         ? std::clamp(seconds * static_cast<double>(v.clip->SampleRate()), 0.0, last)
+                         : 0.0;
     });
 }
 
@@ -143,7 +150,9 @@ void AudioSource::OnStart() {
     }
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
 void AudioSource::OnDestroy() {
     if (system_) {

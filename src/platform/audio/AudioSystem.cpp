@@ -58,7 +58,9 @@ void AudioSystem::Unregister(AudioSource& source) {
     std::erase(voices_, source.voice_);
 }
 
-void AudioSystem::SetListener(AudioListener* listener) { listener_ = listener; }
+void AudioSystem::SetListener(AudioListener* listener) {
+    listener_ = listener;
+}
 
 void AudioSystem::ListenerGone(AudioListener& listener) {
     if (listener_ == &listener) {
@@ -75,7 +77,8 @@ float AudioSystem::SourceGain(const AudioSource& source) const {
         if (AudioListener* listener = listener_.Get()) {
             const float distance =
                 glm::length(source.GetTransform().Position() - listener->GetTransform().Position());
-            distanceGain = source.minDistance_ / std::clamp(distance, source.minDistance_, source.maxDistance_);
+            distanceGain =
+                source.minDistance_ / std::clamp(distance, source.minDistance_, source.maxDistance_);
         }
     }
     const float spatial = 1.0f - source.spatialBlend_ + source.spatialBlend_ * distanceGain;
@@ -116,7 +119,8 @@ void AudioSystem::Render(float* out, int frames) {
     for (int i = 0; i < frames; ++i) {
         // A soft knee instead of hard clipping when many loud voices add up.
         const float x = out[i];
-        out[i] = std::abs(x) <= 0.8f ? x : std::copysign(0.8f + 0.2f * std::tanh((std::abs(x) - 0.8f) / 0.2f), x);
+        out[i] =
+            std::abs(x) <= 0.8f ? x : std::copysign(0.8f + 0.2f * std::tanh((std::abs(x) - 0.8f) / 0.2f), x);
     }
 }
 

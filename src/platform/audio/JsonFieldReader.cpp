@@ -27,8 +27,8 @@ void JsonFieldReader::Error(std::string_view path, std::string_view message) {
     Log::Error("{}: {}: {}", file_, path.empty() ? "(root)" : path, message);
 }
 
-float JsonFieldReader::Number(const nlohmann::json& object, std::string_view path, const char* key, float fallback,
-                              float min, float max) {
+float JsonFieldReader::Number(const nlohmann::json& object, std::string_view path, const char* key,
+                              float fallback, float min, float max) {
     const auto it = object.find(key);
     if (it == object.end()) {
         return fallback;
@@ -41,20 +41,22 @@ float JsonFieldReader::Number(const nlohmann::json& object, std::string_view pat
     return static_cast<float>(value);
 }
 
-int JsonFieldReader::Integer(const nlohmann::json& object, std::string_view path, const char* key, int fallback,
-                             int min, int max) {
+int JsonFieldReader::Integer(const nlohmann::json& object, std::string_view path, const char* key,
+                             int fallback, int min, int max) {
     const auto it = object.find(key);
     if (it == object.end()) {
         return fallback;
     }
     if (!it->is_number_integer() || it->get<std::int64_t>() < min || it->get<std::int64_t>() > max) {
-        Error(Join(path, key), fmt::format("expected a whole number from {} to {}, got {}", min, max, Shown(*it)));
+        Error(Join(path, key),
+              fmt::format("expected a whole number from {} to {}, got {}", min, max, Shown(*it)));
         return fallback;
     }
     return static_cast<int>(it->get<std::int64_t>());
 }
 
-bool JsonFieldReader::Bool(const nlohmann::json& object, std::string_view path, const char* key, bool fallback) {
+bool JsonFieldReader::Bool(const nlohmann::json& object, std::string_view path, const char* key,
+                           bool fallback) {
     const auto it = object.find(key);
     if (it == object.end()) {
         return fallback;

@@ -24,15 +24,17 @@ public:
     void Error(std::string_view path, std::string_view message);
 
     // `path` is the object's own path ("" for the root, "layers[2]"); keys are appended.
-    float Number(const nlohmann::json& object, std::string_view path, const char* key, float fallback, float min,
-                 float max);
-    int Integer(const nlohmann::json& object, std::string_view path, const char* key, int fallback, int min, int max);
+    float Number(const nlohmann::json& object, std::string_view path, const char* key, float fallback,
+                 float min, float max);
+    int Integer(const nlohmann::json& object, std::string_view path, const char* key, int fallback, int min,
+                int max);
     bool Bool(const nlohmann::json& object, std::string_view path, const char* key, bool fallback);
     std::string String(const nlohmann::json& object, std::string_view path, const char* key,
                        std::string fallback = {});
     // An error for every key of `object` that is not in `known` (a misspelt field would
     // otherwise be ignored without a word).
-    void CheckKeys(const nlohmann::json& object, std::string_view path, std::initializer_list<std::string_view> known);
+    void CheckKeys(const nlohmann::json& object, std::string_view path,
+                   std::initializer_list<std::string_view> known);
     // True when `object` is a JSON object; else an error.
     bool IsObject(const nlohmann::json& object, std::string_view path);
 

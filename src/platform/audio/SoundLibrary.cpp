@@ -75,7 +75,8 @@ std::vector<std::string> SoundLibrary::Names() const {
     for (std::filesystem::recursive_directory_iterator it(folder_, error), end; !error && it != end;
          it.increment(error)) {
         if (it->is_regular_file() && it->path().extension() == ".json") {
-            names.push_back(std::filesystem::relative(it->path(), folder_).replace_extension().generic_string());
+            names.push_back(
+                std::filesystem::relative(it->path(), folder_).replace_extension().generic_string());
         }
     }
     std::sort(names.begin(), names.end());

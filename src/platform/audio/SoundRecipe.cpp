@@ -26,7 +26,9 @@ struct Context {
     std::size_t notes = 0;
 };
 
-std::string At(const Path& path, const char* key) { return JsonFieldReader::Join(path, key); }
+std::string At(const Path& path, const char* key) {
+    return JsonFieldReader::Join(path, key);
+}
 
 SoundRecipe::Wave ReadWave(Context& c, const json& o, const Path& path) {
     const std::string name = c.reader.String(o, path, "wave", "sine");
@@ -40,7 +42,8 @@ SoundRecipe::Wave ReadWave(Context& c, const json& o, const Path& path) {
             return wave;
         }
     }
-    c.reader.Error(At(path, "wave"), "expected one of sine, triangle, square, saw, noise, got \"" + name + "\"");
+    c.reader.Error(At(path, "wave"),
+                   "expected one of sine, triangle, square, saw, noise, got \"" + name + "\"");
     return SoundRecipe::Wave::Sine;
 }
 
@@ -49,8 +52,9 @@ SoundRecipe::Oscillator ReadOscillator(Context& c, const json& o, const Path& pa
     if (!c.reader.IsObject(o, path)) {
         return osc;
     }
-    c.reader.CheckKeys(o, path, {"wave", "frequency", "ratio", "detune", "gain", "pulseWidth", "sweepTo", "sweepTime",
-                                 "vibratoRate", "vibratoDepth"});
+    c.reader.CheckKeys(o, path,
+                       {"wave", "frequency", "ratio", "detune", "gain", "pulseWidth", "sweepTo", "sweepTime",
+                        "vibratoRate", "vibratoDepth"});
     auto& r = c.reader;
     osc.wave = ReadWave(c, o, path);
     osc.frequency = r.Number(o, path, "frequency", 0.0f, 0.0f, 20000.0f);
@@ -187,10 +191,12 @@ void ReadNoteList(Context& c, const json& list, const Path& path, std::vector<Be
 }
 
 // "x" a hit, "o" a soft hit, "." a rest; spaces and "|" only group the steps for the eye.
-void ReadSteps(Context& c, const json& layer, const Path& path, std::vector<BeatNote>& out, double& patternBeats) {
+void ReadSteps(Context& c, const json& layer, const Path& path, std::vector<BeatNote>& out,
+               double& patternBeats) {
     const std::string steps = c.reader.String(layer, path, "steps");
     const double stepBeats = c.reader.Number(layer, path, "stepBeats", 0.25f, 0.01f, 64.0f);
-    const double stepLength = c.reader.Number(layer, path, "stepLength", static_cast<float>(stepBeats), 0.001f, 64.0f);
+    const double stepLength =
+        c.reader.Number(layer, path, "stepLength", static_cast<float>(stepBeats), 0.001f, 64.0f);
     std::vector<float> pitch;
     if (const auto it = layer.find("stepPitch"); it != layer.end()) {
         ReadPitch(c, *it, At(path, "stepPitch"), pitch);
@@ -214,14 +220,17 @@ void ReadSteps(Context& c, const json& layer, const Path& path, std::vector<Beat
 SoundRecipe::Layer ReadLayer(Context& c, const json& o, const Path& path) {
     SoundRecipe::Layer layer;
     auto& r = c.reader;
-    r.CheckKeys(o, path, {"oscillators", "envelope", "filter", "gain", "drive", "notes", "steps", "stepBeats",
-                          "stepLength", "stepPitch", "start", "hold", "pitch", "repeat", "every", "offset", "comment"});
+    r.CheckKeys(
+        o, path,
+        {"oscillators", "envelope", "filter", "gain", "drive", "notes", "steps", "stepBeats", "stepLength",
+         "stepPitch", "start", "hold", "pitch", "repeat", "every", "offset", "comment"});
     const auto osc = o.find("oscillators");
     if (osc == o.end() || !osc->is_array() || osc->empty() || osc->size() > kMaxOscillators) {
         r.Error(At(path, "oscillators"), "expected a list of 1 to 8 oscillators");
     } else {
         for (std::size_t i = 0; i < osc->size(); ++i) {
-            layer.oscillators.push_back(ReadOscillator(c, (*osc)[i], JsonFieldReader::Index(At(path, "oscillators"), i)));
+            layer.oscillators.push_back(
+                ReadOscillator(c, (*osc)[i], JsonFieldReader::Index(At(path, "oscillators"), i)));
         }
     }
     layer.envelope = ReadEnvelope(c, o, path);
@@ -255,14 +264,16 @@ SoundRecipe::Layer ReadLayer(Context& c, const json& o, const Path& path) {
                     return layer;
                 }
                 layer.notes.push_back(SoundRecipe::Note{(offset + k * every + n.beat) * c.secondsPerBeat,
-                                                        n.beats * c.secondsPerBeat, n.frequencies, n.velocity});
+                                                        n.beats * c.secondsPerBeat, n.frequencies,
+                                                        n.velocity});
             }
         }
     } else {
         // A one-shot: one note at `start`, held for `hold` seconds (by default through its decay).
         SoundRecipe::Note note;
         note.start = r.Number(o, path, "start", 0.0f, 0.0f, SoundRecipe::kMaxLength);
-        note.hold = r.Number(o, path, "hold", layer.envelope.attack + layer.envelope.decay, 0.0f, SoundRecipe::kMaxLength);
+        note.hold = r.Number(o, path, "hold", layer.envelope.attack + layer.envelope.decay, 0.0f,
+                             SoundRecipe::kMaxLength);
         if (const auto it = o.find("pitch"); it != o.end()) {
             ReadPitch(c, *it, At(path, "pitch"), note.frequencies);
         }
@@ -307,7 +318,8 @@ float SoundRecipe::NoteFrequency(std::string_view name) {
     }
     const std::string_view octaveText = name.substr(at);
     if (octaveText.empty() || octaveText.size() > 2 ||
-        !std::all_of(octaveText.begin(), octaveText.end(), [](char ch) { return ch == '-' || std::isdigit(ch); })) {
+        !std::all_of(octaveText.begin(), octaveText.end(),
+                     [](char ch) { return ch == '-' || std::isdigit(ch); })) {
         return 0.0f;
     }
     int octave = 0;
@@ -329,7 +341,8 @@ SoundRecipe SoundRecipe::Parse(const json& root, std::string name, JsonFieldRead
     if (!reader.IsObject(root, "")) {
         return recipe;
     }
-    reader.CheckKeys(root, "", {"tempo", "length", "lengthBeats", "loop", "gain", "peak", "echo", "layers", "comment"});
+    reader.CheckKeys(root, "",
+                     {"tempo", "length", "lengthBeats", "loop", "gain", "peak", "echo", "layers", "comment"});
     const float tempo = reader.Number(root, "", "tempo", 120.0f, 20.0f, 400.0f);
     Context c{reader, 60.0 / tempo};
     recipe.loop = reader.Bool(root, "", "loop", false);
@@ -343,7 +356,8 @@ SoundRecipe SoundRecipe::Parse(const json& root, std::string name, JsonFieldRead
         const float beats = reader.Number(root, "", "lengthBeats", 0.0f, 0.0f, 10000.0f);
         recipe.length = static_cast<float>(beats * c.secondsPerBeat);
         if (recipe.length > kMaxLength) {
-            reader.Error("lengthBeats", fmt::format("the sound would last {:.1f} s; at most {} s", recipe.length, kMaxLength));
+            reader.Error("lengthBeats", fmt::format("the sound would last {:.1f} s; at most {} s",
+                                                    recipe.length, kMaxLength));
             recipe.length = 0.0f;
         }
     }
@@ -369,8 +383,8 @@ SoundRecipe SoundRecipe::Parse(const json& root, std::string name, JsonFieldRead
         for (const auto& n : layer.notes) {
             end = std::max(end, n.start + n.hold + layer.envelope.release);
             if (recipe.length > 0.0f && n.start >= recipe.length) {
-                reader.Error(path, fmt::format("a note starts at {:.3f} s, after the sound's end at {:.3f} s", n.start,
-                                               recipe.length));
+                reader.Error(path, fmt::format("a note starts at {:.3f} s, after the sound's end at {:.3f} s",
+                                               n.start, recipe.length));
                 break;
             }
         }

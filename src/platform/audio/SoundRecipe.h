@@ -35,15 +35,15 @@ struct SoundRecipe {
     };
     struct Filter {
         FilterType type = FilterType::None;
-        float cutoff = 1000.0f;    // Hz
-        float cutoffEnd = 0.0f;    // Hz reached after sweepTime; 0 keeps the cutoff
+        float cutoff = 1000.0f;  // Hz
+        float cutoffEnd = 0.0f;  // Hz reached after sweepTime; 0 keeps the cutoff
         float sweepTime = 0.0f;
         float q = 0.707f;
     };
     struct Note {
-        double start = 0.0;               // seconds
-        double hold = 0.0;                // seconds before the release begins
-        std::vector<float> frequencies;   // a chord; empty for an unpitched hit
+        double start = 0.0;              // seconds
+        double hold = 0.0;               // seconds before the release begins
+        std::vector<float> frequencies;  // a chord; empty for an unpitched hit
         float velocity = 1.0f;
     };
     struct Layer {
@@ -64,7 +64,7 @@ struct SoundRecipe {
     float length = 0.0f;  // seconds
     bool loop = false;    // tails wrap around to the start, so the clip repeats seamlessly
     float gain = 1.0f;
-    float peak = 0.0f;    // when above 0 the result is scaled to this peak level
+    float peak = 0.0f;  // when above 0 the result is scaled to this peak level
     Echo echo;
     std::vector<Layer> layers;
 

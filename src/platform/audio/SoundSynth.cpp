@@ -51,14 +51,18 @@ float Sine(float phase) {
         x = -1.0f - x;
     }
     const float x2 = x * x;
-    return x * (3.14159265f + x2 * (-5.16771278f + x2 * (2.55016404f + x2 * (-0.59926453f + x2 * 0.08214589f))));
+    return x *
+           (3.14159265f + x2 * (-5.16771278f + x2 * (2.55016404f + x2 * (-0.59926453f + x2 * 0.08214589f))));
 }
 
 float Wave(const SoundRecipe::Oscillator& osc, float phase, float dt, Noise& noise) {
     switch (osc.wave) {
-        case SoundRecipe::Wave::Sine: return Sine(phase);
-        case SoundRecipe::Wave::Triangle: return 1.0f - 4.0f * std::abs(phase - 0.5f);
-        case SoundRecipe::Wave::Saw: return 2.0f * phase - 1.0f - Blep(phase, dt);
+        case SoundRecipe::Wave::Sine:
+            return Sine(phase);
+        case SoundRecipe::Wave::Triangle:
+            return 1.0f - 4.0f * std::abs(phase - 0.5f);
+        case SoundRecipe::Wave::Saw:
+            return 2.0f * phase - 1.0f - Blep(phase, dt);
         case SoundRecipe::Wave::Square: {
             // Less the pulse's mean, so narrow pulses add no offset to the mix.
             float v = (phase < osc.pulseWidth ? 1.0f : -1.0f) - (2.0f * osc.pulseWidth - 1.0f);
@@ -70,7 +74,8 @@ float Wave(const SoundRecipe::Oscillator& osc, float phase, float dt, Noise& noi
             // Scaled back into [-1, 1] now that the mean is gone.
             return (v - Blep(shifted, dt)) / (1.0f + std::abs(2.0f * osc.pulseWidth - 1.0f));
         }
-        case SoundRecipe::Wave::Noise: return noise.Next();
+        case SoundRecipe::Wave::Noise:
+            return noise.Next();
     }
     return 0.0f;
 }
@@ -108,8 +113,8 @@ float Cutoff(const SoundRecipe::Filter& f, double t) {
     return static_cast<float>(f.cutoff * std::pow(f.cutoffEnd / f.cutoff, k));
 }
 
-void RenderNote(const SoundRecipe::Layer& layer, const SoundRecipe::Note& note, std::vector<float>& out, bool wrap,
-                int rate, std::uint32_t seed) {
+void RenderNote(const SoundRecipe::Layer& layer, const SoundRecipe::Note& note, std::vector<float>& out,
+                bool wrap, int rate, std::uint32_t seed) {
     const std::size_t total = out.size();
     const double duration = note.hold + layer.envelope.release;
     auto count = static_cast<std::size_t>(std::ceil(duration * rate));
@@ -224,8 +229,8 @@ void ApplyEcho(const SoundRecipe::Echo& echo, std::vector<float>& out, bool wrap
 }  // namespace
 
 std::vector<float> Render(const SoundRecipe& recipe, int sampleRate) {
-    const auto total = static_cast<std::size_t>(std::ceil(std::clamp(recipe.length, 0.0f, SoundRecipe::kMaxLength) *
-                                                          static_cast<float>(sampleRate)));
+    const auto total = static_cast<std::size_t>(
+        std::ceil(std::clamp(recipe.length, 0.0f, SoundRecipe::kMaxLength) * static_cast<float>(sampleRate)));
     std::vector<float> out(total, 0.0f);
     if (total == 0) {
         return out;

@@ -7,8 +7,8 @@
 namespace platform::AudioTweens {
 
 Tween& Fade(AudioSource& source, float volume, float duration) {
-    return source.GetEngine().Global<TweenManager>().To(source, &AudioSource::Volume, &AudioSource::SetVolume, volume,
-                                                        duration);
+    return source.GetEngine().Global<TweenManager>().To(source, &AudioSource::Volume, &AudioSource::SetVolume,
+                                                        volume, duration);
 }
 
 }  // namespace platform::AudioTweens

@@ -11,9 +11,11 @@ constexpr int kMaxSwings = 1000;  // beyond this the motion is a blur anyway
 
 PunchCurve::PunchCurve(glm::vec3 punch, float duration, int vibrato, float elasticity)
     : punch_(punch),
-      swings_(static_cast<int>(std::clamp(static_cast<float>(std::max(vibrato, 0)) *
-                                              (std::isfinite(duration) ? std::max(duration, 0.0f) : 0.0f) + 1e-4f,
-                                          2.0f, static_cast<float>(kMaxSwings)))),
+      swings_(
+          static_cast<int>(std::clamp(static_cast<float>(std::max(vibrato, 0)) *
+                                              (std::isfinite(duration) ? std::max(duration, 0.0f) : 0.0f) +
+                                          1e-4f,
+                                      2.0f, static_cast<float>(kMaxSwings)))),
       elasticity_(std::isfinite(elasticity) ? std::clamp(elasticity, 0.0f, 1.0f) : 1.0f) {}
 
 glm::vec3 PunchCurve::Offset(float t) const {

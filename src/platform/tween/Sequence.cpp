@@ -7,7 +7,9 @@
 namespace platform {
 
 namespace {
-double Seconds(float value) { return std::isfinite(value) && value > 0.0f ? value : 0.0; }
+double Seconds(float value) {
+    return std::isfinite(value) && value > 0.0f ? value : 0.0;
+}
 }  // namespace
 
 void Sequence::CheckOpen() const {

@@ -34,7 +34,7 @@ protected:
 private:
     struct Item {
         double start = 0.0;
-        std::shared_ptr<Tween> tween;     // none for a callback
+        std::shared_ptr<Tween> tween;  // none for a callback
         std::function<void()> callback;
         bool done = false;
     };

@@ -8,7 +8,9 @@
 namespace platform::TransformTweens {
 
 namespace {
-TweenManager& Tweens(Transform& transform) { return transform.GetEngine().Global<TweenManager>(); }
+TweenManager& Tweens(Transform& transform) {
+    return transform.GetEngine().Global<TweenManager>();
+}
 }  // namespace
 
 Tween& MoveY(Transform& transform, float y, float duration) {
@@ -25,7 +27,8 @@ Tween& MoveY(Transform& transform, float y, float duration) {
 }
 
 Tween& LocalMove(Transform& transform, glm::vec3 to, float duration) {
-    return Tweens(transform).To(transform, &Transform::LocalPosition, &Transform::SetLocalPosition, to, duration);
+    return Tweens(transform).To(transform, &Transform::LocalPosition, &Transform::SetLocalPosition, to,
+                                duration);
 }
 
 Tween& ScaleY(Transform& transform, float y, float duration) {

@@ -7,7 +7,9 @@
 namespace platform {
 
 namespace {
-float NonNegative(float seconds) { return std::isfinite(seconds) && seconds > 0.0f ? seconds : 0.0f; }
+float NonNegative(float seconds) {
+    return std::isfinite(seconds) && seconds > 0.0f ? seconds : 0.0f;
+}
 }  // namespace
 
 Tween::Tween(float duration, Ease ease) : duration_(NonNegative(duration)), ease_(ease) {}
@@ -39,11 +41,17 @@ Tween& Tween::OnComplete(std::function<void()> callback) {
     return *this;
 }
 
-bool Tween::HasTarget(const Object& target) const { return hasTarget_ && target_ == &target; }
+bool Tween::HasTarget(const Object& target) const {
+    return hasTarget_ && target_ == &target;
+}
 
-bool Tween::TargetGone() const { return hasTarget_ && !targetLife_->alive; }
+bool Tween::TargetGone() const {
+    return hasTarget_ && !targetLife_->alive;
+}
 
-TweenHandle Tween::Handle() { return TweenHandle(weak_from_this()); }
+TweenHandle Tween::Handle() {
+    return TweenHandle(weak_from_this());
+}
 
 void Tween::Kill(bool complete) {
     if (state_ != State::Playing) {

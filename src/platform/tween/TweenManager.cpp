@@ -6,9 +6,13 @@
 
 namespace platform {
 
-TweenManager::TweenManager(Engine& engine) : engine_(engine) { engine_.AddSystem(*this); }
+TweenManager::TweenManager(Engine& engine) : engine_(engine) {
+    engine_.AddSystem(*this);
+}
 
-TweenManager::~TweenManager() { engine_.RemoveSystem(*this); }
+TweenManager::~TweenManager() {
+    engine_.RemoveSystem(*this);
+}
 
 void TweenManager::Add(std::shared_ptr<Tween> tween) {
     (advancing_ ? added_ : tweens_).push_back(std::move(tween));
@@ -87,9 +91,8 @@ void TweenManager::KillAll(bool complete) {
 std::size_t TweenManager::ActiveCount() const {
     std::size_t count = 0;
     for (const auto* list : {&tweens_, &added_}) {
-        count += static_cast<std::size_t>(std::count_if(list->begin(), list->end(), [](const auto& t) {
-            return !t->parent_ && t->IsActive();
-        }));
+        count += static_cast<std::size_t>(std::count_if(
+            list->begin(), list->end(), [](const auto& t) { return !t->parent_ && t->IsActive(); }));
     }
     return count;
 }

@@ -28,7 +28,8 @@ public:
     // A tween of any value reached through a getter and a setter.
     template <class T>
     Tweener<T>& To(std::function<T()> getter, std::function<void(T)> setter, T end, float duration) {
-        auto tween = std::make_shared<Tweener<T>>(std::move(getter), std::move(setter), end, duration, defaultEase_);
+        auto tween =
+            std::make_shared<Tweener<T>>(std::move(getter), std::move(setter), end, duration, defaultEase_);
         Tweener<T>& ref = *tween;
         Add(std::move(tween));
         return ref;

@@ -19,7 +19,8 @@ protected:
     platform::AudioSystem& audio() { return engine().Global<platform::AudioSystem>(); }
 
     // `seconds` of one constant level.
-    static std::shared_ptr<const platform::AudioClip> Constant(float seconds, float level = 0.5f, int rate = kRate) {
+    static std::shared_ptr<const platform::AudioClip> Constant(float seconds, float level = 0.5f,
+                                                               int rate = kRate) {
         return std::make_shared<platform::AudioClip>(
             "constant", std::vector<float>(static_cast<std::size_t>(seconds * rate), level), rate);
     }

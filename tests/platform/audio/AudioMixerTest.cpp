@@ -10,7 +10,8 @@ using platform::AudioMixer;
 
 namespace {
 
-const std::filesystem::path kGameMixer = std::filesystem::path(RAILGUARD_SOURCE_CONTENT_DIR) / "sounds/Mixer.json";
+const std::filesystem::path kGameMixer =
+    std::filesystem::path(RAILGUARD_SOURCE_CONTENT_DIR) / "sounds/Mixer.json";
 
 TEST(AudioMixer, TheGamesMixerExposesMusicAndEffectVolumesUnderMaster) {
     testsupport::LogCapture log;
@@ -80,12 +81,17 @@ TEST(AudioMixer, BadFilesNameTheFileAndThePathAndLeaveAMasterGroup) {
         {R"([1, 2])", "(root): expected an object"},
         {R"({"groups": 3})", "groups: expected a list"},
         {R"({"groups": []})", "groups: expected at least the master group"},
-        {R"({"groups": [{"name": "Master"}, {"name": "Music"}]})", "groups[1].parent: every group after the first"},
-        {R"({"groups": [{"name": "Master"}, {"name": "A", "parent": "B"}]})", "groups[1].parent: no group 'B'"},
-        {R"({"groups": [{"name": "Master"}, {"name": "Master", "parent": "Master"}]})", "groups[1].name: a second"},
+        {R"({"groups": [{"name": "Master"}, {"name": "Music"}]})",
+         "groups[1].parent: every group after the first"},
+        {R"({"groups": [{"name": "Master"}, {"name": "A", "parent": "B"}]})",
+         "groups[1].parent: no group 'B'"},
+        {R"({"groups": [{"name": "Master"}, {"name": "Master", "parent": "Master"}]})",
+         "groups[1].name: a second"},
         {R"({"groups": [{"name": "Master", "volume": "loud"}]})", "groups[0].volume: expected a number"},
-        {R"({"groups": [{"name": "Master", "volume": 99}]})", "groups[0].volume: expected a number from -80 to 20"},
-        {R"({"groups": [{"name": "Master", "volumeParamter": "X"}]})", "groups[0].volumeParamter: unknown field"},
+        {R"({"groups": [{"name": "Master", "volume": 99}]})",
+         "groups[0].volume: expected a number from -80 to 20"},
+        {R"({"groups": [{"name": "Master", "volumeParamter": "X"}]})",
+         "groups[0].volumeParamter: unknown field"},
     };
     const auto dir = std::filesystem::temp_directory_path() / "railguard_mixer_bad";
     std::filesystem::create_directories(dir);

@@ -90,19 +90,17 @@ TEST_F(AudioSourceTest, GainComesFromVolumeGroupDistanceAndListener) {
         float expected;
     };
     const Case cases[] = {
-        {0.0f, 0.0f, 1.0f, 0.8f},
-        {1.0f, 0.0f, 1.0f, 0.08f},                 // min distance 1 at 10 units
-        {0.5f, 0.0f, 1.0f, 0.8f * 0.55f},
-        {0.0f, platform::Decibel::FromVolume(0.5f), 1.0f, 0.4f},
-        {0.0f, -80.0f, 1.0f, 0.0f},
-        {0.0f, 0.0f, 0.25f, 0.2f},
+        {0.0f, 0.0f, 1.0f, 0.8f},         {1.0f, 0.0f, 1.0f, 0.08f},  // min distance 1 at 10 units
+        {0.5f, 0.0f, 1.0f, 0.8f * 0.55f}, {0.0f, platform::Decibel::FromVolume(0.5f), 1.0f, 0.4f},
+        {0.0f, -80.0f, 1.0f, 0.0f},       {0.0f, 0.0f, 0.25f, 0.2f},
     };
     for (const auto& c : cases) {
         source.SetSpatialBlend(c.blend);
         audio().Mixer().SetFloat("SFXVolume", c.sfxDecibels);
         audio().SetListenerVolume(c.listenerVolume);
         Step();
-        EXPECT_NEAR(source.CurrentGain(), c.expected, 1e-4f) << c.blend << " " << c.sfxDecibels << " " << c.listenerVolume;
+        EXPECT_NEAR(source.CurrentGain(), c.expected, 1e-4f)
+            << c.blend << " " << c.sfxDecibels << " " << c.listenerVolume;
     }
     // Beyond the maximum distance it is held; with no listener nothing is attenuated.
     audio().SetListenerVolume(1.0f);

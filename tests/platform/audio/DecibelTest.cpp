@@ -14,9 +14,8 @@ TEST(Decibel, SliderVolumeToMixerLevel) {
         float decibels;
     };
     const Case cases[] = {
-        {1.0f, 0.0f},       {0.5f, -6.0206f},  {0.1f, -20.0f}, {0.01f, -40.0f},
-        {0.0001f, -80.0f},  {0.0f, -80.0f},    {-1.0f, -80.0f}, {2.0f, 0.0f},
-        {std::nanf(""), -80.0f},
+        {1.0f, 0.0f},   {0.5f, -6.0206f}, {0.1f, -20.0f}, {0.01f, -40.0f},         {0.0001f, -80.0f},
+        {0.0f, -80.0f}, {-1.0f, -80.0f},  {2.0f, 0.0f},   {std::nanf(""), -80.0f},
     };
     for (const auto& c : cases) {
         EXPECT_NEAR(Decibel::FromVolume(c.volume), c.decibels, 1e-3f) << c.volume;

@@ -18,9 +18,10 @@ const std::filesystem::path kClips = std::filesystem::path(RAILGUARD_SOURCE_CONT
 constexpr int kRate = 44100;
 
 // What the game asks for by name.
-const char* const kEffects[] = {"TapCommon",  "CannonShot",    "AutoCannonShot", "MinigunShot", "MortarShot",
-                                "RocketLaunch", "RailgunCharge", "RailgunShot",   "LaserShot",   "Explosion",
-                                "ExplosionSmall", "Hit",         "TrainRunning",   "Jammer",      "EnergyBoost"};
+const char* const kEffects[] = {"TapCommon",    "CannonShot",   "AutoCannonShot", "MinigunShot",
+                                "MortarShot",   "RocketLaunch", "RailgunCharge",  "RailgunShot",
+                                "LaserShot",    "Explosion",    "ExplosionSmall", "Hit",
+                                "TrainRunning", "Jammer",       "EnergyBoost"};
 const char* const kMusic[] = {"Main", "Hangar", "Battle"};
 
 float Rms(const std::vector<float>& s) {
@@ -36,7 +37,8 @@ std::vector<float> Onsets(const std::vector<float>& s) {
     constexpr std::size_t kHop = kRate / 100;
     std::vector<float> energy;
     for (std::size_t at = 0; at + kHop <= s.size(); at += kHop) {
-        energy.push_back(Rms(std::vector<float>(s.begin() + static_cast<long>(at), s.begin() + static_cast<long>(at + kHop))));
+        energy.push_back(Rms(
+            std::vector<float>(s.begin() + static_cast<long>(at), s.begin() + static_cast<long>(at + kHop))));
     }
     std::vector<float> rise(energy.size(), 0.0f);
     double mean = 0.0;

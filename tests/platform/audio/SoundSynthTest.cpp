@@ -42,7 +42,8 @@ float Peak(const std::vector<float>& s) {
 }
 
 TEST(SoundSynth, TheSameRecipeAlwaysGivesTheSameSamples) {
-    const char* noisy = R"({"layers": [{"oscillators": [{"wave": "noise"}, {"wave": "saw", "frequency": 200}], "hold": 0.2}]})";
+    const char* noisy =
+        R"({"layers": [{"oscillators": [{"wave": "noise"}, {"wave": "saw", "frequency": 200}], "hold": 0.2}]})";
     EXPECT_EQ(Synth(noisy, "a"), Synth(noisy, "a"));
     EXPECT_NE(Synth(noisy, "a"), Synth(noisy, "b"));  // noise is seeded by the name
 }
@@ -52,10 +53,10 @@ TEST(SoundSynth, TheEnvelopeShapesEachNote) {
     const auto s = Synth(R"({"layers": [{"oscillators": [{"frequency": 441}], "hold": 0.4,
         "envelope": {"attack": 0.1, "decay": 0.05, "sustain": 0.5, "release": 0.1}}]})");
     ASSERT_EQ(s.size(), static_cast<std::size_t>(0.5 * kRate));
-    const float sine = std::sqrt(0.5f);  // RMS of a full sine
-    EXPECT_LT(Rms(s, 0, 441), 0.05f);                            // the first 10 ms are almost silent
-    EXPECT_NEAR(Rms(s, 12000, 16000), 0.5f * sine, 0.02f);       // held at the sustain level
-    EXPECT_LT(Rms(s, s.size() - 441, s.size()), 0.01f);          // released to nothing
+    const float sine = std::sqrt(0.5f);                     // RMS of a full sine
+    EXPECT_LT(Rms(s, 0, 441), 0.05f);                       // the first 10 ms are almost silent
+    EXPECT_NEAR(Rms(s, 12000, 16000), 0.5f * sine, 0.02f);  // held at the sustain level
+    EXPECT_LT(Rms(s, s.size() - 441, s.size()), 0.01f);     // released to nothing
 }
 
 TEST(SoundSynth, FiltersCutWhatTheyShould) {
@@ -88,12 +89,14 @@ TEST(SoundSynth, NotesFollowTheTempoAndChordsSoundTogether) {
 
 TEST(SoundSynth, ALoopsTailsWrapToItsStartAndDronesJoinWithoutAClick) {
     // A note that starts late in a loop rings on at the loop's start.
-    const auto s = Synth(R"({"tempo": 120, "lengthBeats": 2, "loop": true, "layers": [{"oscillators": [{"frequency": 300}],
+    const auto s = Synth(
+        R"({"tempo": 120, "lengthBeats": 2, "loop": true, "layers": [{"oscillators": [{"frequency": 300}],
         "envelope": {"attack": 0.001, "decay": 0, "sustain": 1, "release": 0.3}, "notes": [[1.5, "-", 0.5]]}]})");
     EXPECT_GT(Rms(s, 0, 4000), 0.1f);
     EXPECT_LT(Rms(s, 20000, 30000), 1e-4f);
     // A drone as long as the loop: the last sample runs smoothly into the first.
-    const auto d = Synth(R"({"length": 1, "loop": true, "layers": [{"oscillators": [{"wave": "noise"}], "hold": 1,
+    const auto d =
+        Synth(R"({"length": 1, "loop": true, "layers": [{"oscillators": [{"wave": "noise"}], "hold": 1,
         "envelope": {"attack": 0, "decay": 0, "sustain": 1, "release": 0}, "filter": {"type": "lowpass", "cutoff": 300}}]})");
     float largestStep = 0.0f;
     for (std::size_t i = 1; i < d.size(); ++i) {
@@ -104,11 +107,14 @@ TEST(SoundSynth, ALoopsTailsWrapToItsStartAndDronesJoinWithoutAClick) {
 }
 
 TEST(SoundSynth, PeakAndGainSetTheLevelAndNothingClips) {
-    const char* loud = R"({"peak": 0.5, "layers": [{"oscillators": [{"wave": "square", "frequency": 200, "gain": 4}], "gain": 4, "hold": 0.2}]})";
+    const char* loud =
+        R"({"peak": 0.5, "layers": [{"oscillators": [{"wave": "square", "frequency": 200, "gain": 4}], "gain": 4, "hold": 0.2}]})";
     EXPECT_NEAR(Peak(Synth(loud)), 0.5f, 1e-4f);
-    const char* hot = R"({"gain": 8, "layers": [{"oscillators": [{"wave": "saw", "frequency": 200, "gain": 4}], "gain": 4, "hold": 0.2}]})";
+    const char* hot =
+        R"({"gain": 8, "layers": [{"oscillators": [{"wave": "saw", "frequency": 200, "gain": 4}], "gain": 4, "hold": 0.2}]})";
     EXPECT_LE(Peak(Synth(hot)), 1.0f);
-    const char* narrow = R"({"layers": [{"oscillators": [{"wave": "square", "frequency": 441, "pulseWidth": 0.1}], "hold": 1,
+    const char* narrow =
+        R"({"layers": [{"oscillators": [{"wave": "square", "frequency": 441, "pulseWidth": 0.1}], "hold": 1,
         "envelope": {"attack": 0, "decay": 0, "sustain": 1, "release": 0}}]})";
     const auto n = Synth(narrow);
     double mean = 0.0;

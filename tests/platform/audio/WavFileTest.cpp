@@ -13,7 +13,8 @@ namespace {
 
 std::filesystem::path TempFile(const std::string& name) {
     return std::filesystem::temp_directory_path() /
-           ("railguard_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" + name);
+           ("railguard_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+            name);
 }
 
 TEST(WavFile, WritesSixteenBitMonoThatReadsBack) {
@@ -22,8 +23,8 @@ TEST(WavFile, WritesSixteenBitMonoThatReadsBack) {
     for (std::size_t i = 0; i < samples.size(); ++i) {
         samples[i] = 0.9f * std::sin(static_cast<float>(i) * 0.05f);
     }
-    samples[10] = 3.0f;            // out of range: clipped
-    samples[11] = std::nanf("");   // not a number: silence
+    samples[10] = 3.0f;           // out of range: clipped
+    samples[11] = std::nanf("");  // not a number: silence
     ASSERT_TRUE(platform::WavFile::Write(file, samples, 22050));
     EXPECT_EQ(std::filesystem::file_size(file), 44u + 2000u);
     platform::WavFile::Data data;
@@ -81,8 +82,9 @@ TEST_F(MixToWav, ManyLoudVoicesAreKeptUnderFullScale) {
 TEST(RecordAudioFlag, TheGameWritesTheMixOfItsRunToAWav) {
     const auto file = TempFile("run.wav");
     const auto data = TempFile("data");
-    const std::string command = std::string(RAILGUARD_BINARY) + " --headless --frames 60 --seed 1 --data-dir " +
-                                data.string() + " --record-audio " + file.string() + " > /dev/null 2>&1";
+    const std::string command = std::string(RAILGUARD_BINARY) +
+                                " --headless --frames 60 --seed 1 --data-dir " + data.string() +
+                                " --record-audio " + file.string() + " > /dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
     platform::WavFile::Data wav;
     ASSERT_TRUE(platform::WavFile::Read(file, wav));

@@ -46,8 +46,7 @@ const EaseCase kCases[] = {
 
 TEST(Ease, KnownPointsOfEveryCurve) {
     for (const auto& c : kCases) {
-        EXPECT_NEAR(EaseValue(c.ease, c.t), c.expected, 1e-4f)
-            << platform::EaseName(c.ease) << " at " << c.t;
+        EXPECT_NEAR(EaseValue(c.ease, c.t), c.expected, 1e-4f) << platform::EaseName(c.ease) << " at " << c.t;
     }
 }
 

@@ -30,7 +30,9 @@ TEST_F(TweenKill, ByTargetWithCompletingJumpsToTheEndAndCompletesEvenBeforeTheDe
     float waiting = 5.0f;
     std::vector<std::string> order;
     FloatTween(moving, 1.0f, 1.0f).SetTarget(a).OnComplete([&] { order.push_back("moving"); });
-    FloatTween(waiting, 9.0f, 1.0f).SetDelay(2.0f).SetTarget(a).OnComplete([&] { order.push_back("waiting"); });
+    FloatTween(waiting, 9.0f, 1.0f).SetDelay(2.0f).SetTarget(a).OnComplete([&] {
+        order.push_back("waiting");
+    });
     Tenths(3);
     EXPECT_EQ(tweens().Kill(a, true), 2);
     EXPECT_FLOAT_EQ(moving, 1.0f);

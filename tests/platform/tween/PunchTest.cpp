@@ -76,7 +76,8 @@ TEST_F(Punch, KillWithoutCompletingThenPunchingAgainStartsFromTheCurrentPlace) {
 TEST_F(Punch, OnScaledTimeItWaitsOutTimeScaleZeroAndOnUnscaledTimeItDoesNot) {
     auto& scaled = Make("Scaled").GetTransform();
     auto& unscaled = Make("Unscaled").GetTransform();
-    TransformTweens::PunchPosition(scaled, {1.0f, 0.0f, 0.0f}, 0.4f, 10, 1.0f).SetEase(platform::Ease::Linear);
+    TransformTweens::PunchPosition(scaled, {1.0f, 0.0f, 0.0f}, 0.4f, 10, 1.0f)
+        .SetEase(platform::Ease::Linear);
     TransformTweens::PunchPosition(unscaled, {1.0f, 0.0f, 0.0f}, 0.4f, 10, 1.0f)
         .SetEase(platform::Ease::Linear)
         .SetUpdate(TweenTime::Unscaled);

@@ -19,11 +19,11 @@ TEST_F(Sequence, AppendJoinIntervalAndCallbacksKeepTheirPlacesOnTheTimeline) {
     float c = 0.0f;
     std::vector<std::string> log;
     auto& s = tweens().CreateSequence();
-    s.Append(FloatTween(a, 1.0f, 1.0f))                   // 0 .. 1
-        .Join(FloatTween(b, 1.0f, 0.5f))                  // 0 .. 0.5
-        .AppendInterval(0.5f)                             // 1 .. 1.5
-        .AppendCallback([&] { log.push_back("1.5"); })    // 1.5
-        .Append(FloatTween(c, 1.0f, 1.0f).SetDelay(0.5f)) // waits 1.5 .. 2, moves 2 .. 3
+    s.Append(FloatTween(a, 1.0f, 1.0f))                    // 0 .. 1
+        .Join(FloatTween(b, 1.0f, 0.5f))                   // 0 .. 0.5
+        .AppendInterval(0.5f)                              // 1 .. 1.5
+        .AppendCallback([&] { log.push_back("1.5"); })     // 1.5
+        .Append(FloatTween(c, 1.0f, 1.0f).SetDelay(0.5f))  // waits 1.5 .. 2, moves 2 .. 3
         .InsertCallback(0.25f, [&] { log.push_back("0.25"); })
         .OnComplete([&] { log.push_back("done"); });
     EXPECT_FLOAT_EQ(s.Duration(), 3.0f);
@@ -54,7 +54,9 @@ TEST_F(Sequence, OnUnscaledTimeItPlaysWhileGameTimeStandsStill) {
     float fadeIn = 0.0f;
     bool stopped = false;
     auto& s = tweens().CreateSequence();
-    s.Append(FloatTween(fadeOut, 0.0f, 1.0f)).Join(FloatTween(fadeIn, 0.8f, 1.0f)).SetUpdate(TweenTime::Unscaled);
+    s.Append(FloatTween(fadeOut, 0.0f, 1.0f))
+        .Join(FloatTween(fadeIn, 0.8f, 1.0f))
+        .SetUpdate(TweenTime::Unscaled);
     s.OnComplete([&] { stopped = true; });
     auto& scaled = tweens().CreateSequence();
     float still = 0.0f;
@@ -85,7 +87,9 @@ TEST_F(Sequence, ATweenOfADestroyedTargetIsSkippedAndTheRestPlays) {
     float b = 0.0f;
     bool done = false;
     auto& s = tweens().CreateSequence();
-    s.Append(FloatTween(a, 1.0f, 1.0f).SetTarget(gone)).Append(FloatTween(b, 1.0f, 1.0f)).OnComplete([&] { done = true; });
+    s.Append(FloatTween(a, 1.0f, 1.0f).SetTarget(gone)).Append(FloatTween(b, 1.0f, 1.0f)).OnComplete([&] {
+        done = true;
+    });
     Tenths(2);
     engine().DestroyImmediate(gone);
     Tenths(18);

@@ -14,7 +14,8 @@ protected:
     platform::TweenManager& tweens() { return engine().Global<platform::TweenManager>(); }
     void Tenths(int count) { Frames(count, kTenth); }
     platform::Tweener<float>& FloatTween(float& value, float end, float duration) {
-        auto& t = tweens().To<float>([&value] { return value; }, [&value](float v) { value = v; }, end, duration);
+        auto& t =
+            tweens().To<float>([&value] { return value; }, [&value](float v) { value = v; }, end, duration);
         t.SetEase(platform::Ease::Linear);
         return t;
     }

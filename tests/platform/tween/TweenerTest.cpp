@@ -140,10 +140,12 @@ TEST_F(Tweener, TweensVectorsAndColoursComponentWise) {
     glm::vec3 position(0.0f);
     glm::vec4 colour(1.0f, 0.0f, 0.0f, 1.0f);
     tweens()
-        .To<glm::vec3>([&] { return position; }, [&](glm::vec3 v) { position = v; }, {2.0f, -4.0f, 6.0f}, 1.0f)
+        .To<glm::vec3>([&] { return position; }, [&](glm::vec3 v) { position = v; }, {2.0f, -4.0f, 6.0f},
+                       1.0f)
         .SetEase(Ease::Linear);
     tweens()
-        .To<glm::vec4>([&] { return colour; }, [&](glm::vec4 v) { colour = v; }, {0.0f, 1.0f, 0.0f, 0.0f}, 1.0f)
+        .To<glm::vec4>([&] { return colour; }, [&](glm::vec4 v) { colour = v; }, {0.0f, 1.0f, 0.0f, 0.0f},
+                       1.0f)
         .SetEase(Ease::Linear);
     Tenths(5);
     EXPECT_NEAR(position.x, 1.0f, 1e-5f);

@@ -4,6 +4,8 @@
 
 namespace platform {
 
-void NullAudioDevice::EndFrame(AudioSystem& system, float unscaledSeconds) { system.Advance(unscaledSeconds); }
+void NullAudioDevice::EndFrame(AudioSystem& system, float unscaledSeconds) {
+    system.Advance(unscaledSeconds);
+}
 
 }  // namespace platform

@@ -9,7 +9,8 @@
 namespace platform {
 
 RecordingAudioDevice::RecordingAudioDevice(float maxSeconds)
-    : maxSamples_(static_cast<std::size_t>(std::clamp(maxSeconds, 0.0f, 3600.0f) * AudioSystem::kSampleRate)) {}
+    : maxSamples_(
+          static_cast<std::size_t>(std::clamp(maxSeconds, 0.0f, 3600.0f) * AudioSystem::kSampleRate)) {}
 
 void RecordingAudioDevice::EndFrame(AudioSystem& system, float unscaledSeconds) {
     owed_ += static_cast<double>(std::max(unscaledSeconds, 0.0f)) * AudioSystem::kSampleRate;

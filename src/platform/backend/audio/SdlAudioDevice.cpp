@@ -30,12 +30,20 @@ SDL_AudioDeviceID OpenWith(AudioSystem& system) {
 }  // namespace
 
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(AudioSystem& system) {
+    auto device = OpenFirstDriver(system);
+    // The fallback's driver choice must not stick: a later Open tries the sound card again.
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    return device;
+}
+
+std::unique_ptr<SdlAudioDevice> SdlAudioDevice::OpenFirstDriver(AudioSystem& system) {
     for (const bool dummy : {false, true}) {
         if (dummy) {
             SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         }
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            Log::Info("Audio: SDL audio does not start{}: {}", dummy ? " with the dummy driver" : "", SDL_GetError());
+            Log::Info("Audio: SDL audio does not start{}: {}", dummy ? " with the dummy driver" : "",
+                      SDL_GetError());
             continue;
         }
         if (SDL_AudioDeviceID id = OpenWith(system)) {
@@ -44,8 +52,8 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(AudioSystem& system) {
             SDL_PauseAudioDevice(id, 0);
             return std::unique_ptr<SdlAudioDevice>(new SdlAudioDevice(id, driver ? driver : "sdl"));
         }
-        Log::Info("Audio: no sound card through '{}': {}", SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "none",
-                  SDL_GetError());
+        Log::Info("Audio: no sound card through '{}': {}",
+                  SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "none", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     Log::Warning("Audio: no device could be opened; the game runs silently");

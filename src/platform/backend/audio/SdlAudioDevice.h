@@ -18,6 +18,7 @@ public:
 
 private:
     SdlAudioDevice(unsigned int device, const char* driver) : device_(device), driver_(driver) {}
+    static std::unique_ptr<SdlAudioDevice> OpenFirstDriver(AudioSystem& system);
 
     unsigned int device_;
     const char* driver_;
