@@ -398,6 +398,21 @@ SoundRecipe SoundRecipe::Parse(const json& root, std::string name, JsonFieldRead
     if (recipe.length <= 0.0f && reader.Ok()) {
         reader.Error("length", "the sound has no length");
     }
+    // Seconds of oscillator output the synthesis would compute: a recipe far beyond what
+    // any sound needs would stall the game while it loads.
+    double work = 0.0;
+    for (const auto& layer : recipe.layers) {
+        for (const auto& n : layer.notes) {
+            const double seconds = std::min<double>(n.hold + layer.envelope.release, recipe.length);
+            work += seconds * static_cast<double>(std::max<std::size_t>(n.frequencies.size(), 1)) *
+                    static_cast<double>(layer.oscillators.size());
+        }
+    }
+    if (work > kMaxWork) {
+        reader.Error("layers",
+                     fmt::format("the notes add up to {:.0f} s of oscillator output; at most {:.0f} s", work,
+                                 kMaxWork));
+    }
     return recipe;
 }
 

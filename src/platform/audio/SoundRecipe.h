@@ -69,6 +69,9 @@ struct SoundRecipe {
     std::vector<Layer> layers;
 
     static constexpr float kMaxLength = 120.0f;
+    // Oscillator seconds (notes x chord notes x oscillators x seconds) one recipe may ask for;
+    // the game's longest music loop needs under 700.
+    static constexpr double kMaxWork = 10000.0;
 
     // Reads a recipe; problems go to `reader` (file and JSON path), and the recipe is unusable
     // unless reader.Ok().

@@ -129,6 +129,9 @@ TEST_F(RecipeFolder, BadRecipesNameTheFileAndTheJsonPathAndStaySilent) {
         {R"({"layers": [{"oscillators": [{}], "notes": [[0, "C4", 1]]}], "loop": "yes"})",
          "loop: expected true or false"},
         {R"([1])", "(root): expected an object"},
+        {R"({"length": 120, "layers": [{"oscillators": [{}, {}, {}, {}, {}, {}, {}, {}],
+            "notes": [[0, "C1 C2 C3 C4 C5 C6 C7 C8", 1000]], "repeat": 1000, "every": 0.1}]})",
+         "layers: the notes add up to"},
     };
     int index = 0;
     for (const auto& c : cases) {
