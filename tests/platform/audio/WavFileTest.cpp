@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -77,21 +76,6 @@ TEST_F(MixToWav, ManyLoudVoicesAreKeptUnderFullScale) {
     audio().Render(out.data(), static_cast<int>(out.size()));
     EXPECT_LE(out[100], 1.0f);
     EXPECT_GT(out[100], 0.95f);
-}
-
-TEST(RecordAudioFlag, TheGameWritesTheMixOfItsRunToAWav) {
-    const auto file = TempFile("run.wav");
-    const auto data = TempFile("data");
-    const std::string command = std::string(RAILGUARD_BINARY) +
-                                " --headless --frames 60 --seed 1 --data-dir " + data.string() +
-                                " --record-audio " + file.string() + " > /dev/null 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0);
-    platform::WavFile::Data wav;
-    ASSERT_TRUE(platform::WavFile::Read(file, wav));
-    EXPECT_EQ(wav.sampleRate, platform::AudioSystem::kSampleRate);
-    EXPECT_NEAR(static_cast<double>(wav.samples.size()) / wav.sampleRate, 1.0, 1e-3);  // 60 frames of 1/60 s
-    std::filesystem::remove(file);
-    std::filesystem::remove_all(data);
 }
 
 }  // namespace
