@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+
+#include "assembly/Connector.h"
+#include "battle/EnergyGenerator.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+namespace railguard {
+
+class LocomotiveData;
+
+// The head of a train: its rear coupling point, the generator of its battle energy and the
+// effects of speeding up and braking.
+class Locomotive : public platform::Behaviour {
+public:
+    platform::Ref<railguard::Connector> connector;
+    platform::Ref<railguard::EnergyGenerator> energyGenerator;
+
+    template <class V>
+    void VisitFields(V& v) {
+        v("connector", connector);
+        v("energyGenerator", energyGenerator);
+    }
+
+    // Hands the data's battle energy record and refill rate to the energy generator.
+    void Init(std::shared_ptr<LocomotiveData> data);
+
+    railguard::Connector* Connector() const { return connector.Get(); }
+    railguard::EnergyGenerator* EnergyGenerator() const { return energyGenerator.Get(); }
+    const std::shared_ptr<LocomotiveData>& Data() const { return data_; }
+    // From the locomotive's own position to its connector, in world space.
+    float Size() const;
+
+private:
+    std::shared_ptr<LocomotiveData> data_;
+};
+
+}  // namespace railguard
