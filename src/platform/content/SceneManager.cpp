@@ -20,11 +20,12 @@ SceneManager::SceneManager(Engine& engine) : engine_(engine) { engine_.AddSystem
 SceneManager::~SceneManager() { engine_.RemoveSystem(*this); }
 
 void SceneManager::SetContent(const AssetDatabase& assets) {
-    buildList_ = assets.Get<SceneBuildList>(SceneBuildList::kAssetName);
-    if (!buildList_) {
+    const auto* buildList = assets.Get<SceneBuildList>(SceneBuildList::kAssetName);
+    if (!buildList) {
         throw ContentException({{std::string(SceneBuildList::kAssetName) + ".json", "",
                                  "the content has no scene build list of type SceneBuildList"}});
     }
+    buildList_ = buildList;
 }
 
 int SceneManager::SceneCount() const { return buildList_ ? buildList_->Count() : 0; }
