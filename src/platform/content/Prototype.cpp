@@ -18,6 +18,9 @@ void Prototype::AfterRead(FieldReader& reader) {
 }
 
 SceneObject& Prototype::Instantiate(Engine& engine, Transform* parent) const {
+    if (Broken()) {
+        throw ContentException({{File(), "", "the prototype has content errors and cannot be cloned"}});
+    }
     ObjectBuilder builder(engine);
     SceneObject& root = builder.Build(Root(), parent);
     ContentErrors errors;

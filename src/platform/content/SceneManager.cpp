@@ -62,6 +62,12 @@ void SceneManager::BeginFrame() {
         current_->load = queued_.front();
         queued_.pop_front();
         current_->scene = &buildList_->Get(current_->load->BuildIndex());
+        if (current_->scene->Broken()) {
+            Log::Error("Scene {} has content errors and cannot be loaded", current_->scene->Name());
+            Abandon(*current_);
+            current_.reset();
+            return;
+        }
         current_->builder = std::make_unique<ObjectBuilder>(engine_);
         for (const ObjectDef& def : current_->scene->Objects()) {
             current_->totalObjects += def.CountObjects();

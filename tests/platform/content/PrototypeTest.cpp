@@ -152,3 +152,13 @@ TEST_F(PrototypeTest, PoolsCloneThePrototypeAndTellEachCloneItsPool) {
     EXPECT_NE(&b, &a);
     EXPECT_EQ(pool->CountAll(), 2);
 }
+
+TEST_F(PrototypeTest, ABrokenPrototypeIsNeverCloned) {
+    testsupport::TempContent broken;
+    broken.Write("Bad.json", R"({"type": "Prototype", "root": {"components": [{"type": "NoSuchComponent"}]}})");
+    const auto assets = platform::AssetDatabase::Load(broken.Root());
+    ASSERT_FALSE(assets->Ok());
+    const auto rootsBefore = engine().Roots().size();
+    EXPECT_THROW(assets->Get<Prototype>("Bad")->Instantiate(engine()), platform::ContentException);
+    EXPECT_EQ(engine().Roots().size(), rootsBefore);
+}
