@@ -64,10 +64,18 @@ platform::Routine StateMachineRoutine::Routine() {
         nextState.reset();
         currentState_ = state;
         OnStateUpdated.Raise(*state);
+        // An Abort made during this routine's first step (inside Run, before the handle to
+        // stop it is known) shows only as the state having been dropped: end without Exit.
+        if (currentState_ != state) {
+            co_return;
+        }
         co_await state->Enter();
         while (isRun_ && !nextState) {
             state->Update();
             co_await platform::NextFrame();
+        }
+        if (currentState_ != state) {
+            co_return;
         }
         co_await state->Exit();
         state->StopAllRoutines();
