@@ -8,6 +8,7 @@
 #include <string>
 #include <sys/wait.h>
 
+#include "platform/content/AssetDatabase.h"
 #include "platform/content/ContentChecker.h"
 #include "support/TempContent.h"
 
@@ -82,4 +83,18 @@ TEST(ContentChecker, TheGameChecksContentFromTheCommandLine) {
                                 " --content " + copy.Root().string());
     EXPECT_EQ(refused.exitCode, 1) << "the game does not start on broken content";
     EXPECT_NE(refused.output.find("burstCount"), std::string::npos);
+}
+
+TEST(ContentChecker, FilesWithAFormatOfTheirOwnAreCheckedByTheirOwner) {
+    testsupport::TempContent content;
+    content.Write("ui/icons.json", R"({"icons": {"gear": [{"shape": "star"}]}})");
+    content.Write("ui/fonts.json", R"({"fonts": {"default": "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"}})");
+    std::ostringstream summary;
+    std::ostringstream problems;
+    EXPECT_EQ(platform::ContentChecker::Run(content.Root(), summary, problems), 1);
+    EXPECT_EQ(problems.str(), "ui/icons.json: /icons/gear/0/shape: unknown shape 'star'\n1 problem in " +
+                                  content.Root().string() + "\n");
+    const auto assets = platform::AssetDatabase::Load(content.Root());
+    EXPECT_TRUE(assets->Ok()) << "the asset database leaves them to their owners";
+    EXPECT_EQ(assets->ForeignFiles().size(), 2u);
 }
