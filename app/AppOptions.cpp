@@ -28,6 +28,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
     auto* check = app.add_option("--check-content", options.checkContentDir,
                                  "Check all content (of DIR, else of the content folder) and exit")
                       ->expected(0, 1);
+    app.add_option("--record-audio", options.recordAudio, "Write the run's sound mix to a WAV file instead of playing it");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -17,6 +17,7 @@ struct AppOptions {
     // --check-content, with the folder it names (empty: the content folder in use).
     bool checkContent = false;
     std::filesystem::path checkContentDir;
+    std::optional<std::filesystem::path> recordAudio;
 };
 
 // Parses the command line. Returns the exit code to leave with when the program should not

@@ -1,11 +1,15 @@
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 
 #include "AppOptions.h"
 #include "platform/content/AssetDatabase.h"
 #include "platform/content/ContentChecker.h"
 #include "platform/content/SceneManager.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/backend/audio/RecordingAudioDevice.h"
+#include "platform/backend/audio/SdlAudioDevice.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/services/DataDirectory.h"
@@ -74,11 +78,25 @@ int main(int argc, char** argv) {
     scenes.SetContent(*content);
     scenes.LoadSceneAsync(0);
 
+    auto& audio = engine.Global<platform::AudioSystem>();
+    platform::RecordingAudioDevice* recorder = nullptr;
+    if (options.recordAudio) {
+        auto device = std::make_unique<platform::RecordingAudioDevice>();
+        recorder = device.get();
+        audio.SetDevice(std::move(device));
+    } else if (!options.headless) {
+        audio.SetDevice(platform::SdlAudioDevice::Open(audio));
+    }
+
     if (!options.headless) {
         platform::Log::Warning("The window is not built yet; running headless (pass --headless to silence this)");
         if (!options.frames && !options.seconds) {
             options.seconds = 5.0;
         }
     }
-    return RunHeadless(engine, options);
+    const int exitCode = RunHeadless(engine, options);
+    if (recorder && !recorder->WriteWav(*options.recordAudio)) {
+        return EXIT_FAILURE;
+    }
+    return exitCode;
 }
