@@ -28,7 +28,8 @@ void ForeignContent::Claim(std::string assetName, Check check) {
 
 ForeignContent::Check ForeignContent::Find(std::string_view assetName) {
     for (const Claimed& c : Claims()) {
-        if (c.name == assetName) {
+        const bool folder = !c.name.empty() && c.name.back() == '/';
+        if (folder ? assetName.starts_with(c.name) : assetName == c.name) {
             return c.check;
         }
     }
@@ -37,16 +38,19 @@ ForeignContent::Check ForeignContent::Find(std::string_view assetName) {
 
 ContentErrors ForeignContent::CollectLoggedErrors(const std::filesystem::path& file, const std::string& relative,
                                                   const std::function<void()>& load) {
-    ContentErrors errors;
+    ContentErrors aboutFile;
+    ContentErrors others;
     const std::string prefix = file.string() + ": ";
     const int listener = Log::AddListener([&](LogLevel level, std::string_view message) {
         if (level != LogLevel::Error) {
             return;
         }
         std::string rest(message);
-        if (rest.rfind(prefix, 0) == 0) {
-            rest.erase(0, prefix.size());
+        if (rest.rfind(prefix, 0) != 0) {
+            others.push_back({relative, "", rest});
+            return;
         }
+        rest.erase(0, prefix.size());
         std::string pointer;
         if (!rest.empty() && rest.front() == '/') {
             const auto colon = rest.find(": ");
@@ -55,7 +59,7 @@ ContentErrors ForeignContent::CollectLoggedErrors(const std::filesystem::path& f
                 rest.erase(0, colon + 2);
             }
         }
-        errors.push_back({relative, pointer, rest});
+        aboutFile.push_back({relative, pointer, rest});
     });
     try {
         load();
@@ -64,7 +68,8 @@ ContentErrors ForeignContent::CollectLoggedErrors(const std::filesystem::path& f
         throw;
     }
     Log::RemoveListener(listener);
-    return errors;
+    // Owners often close with a summary ("left silent: 2 errors"); the detailed lines say it all.
+    return aboutFile.empty() ? others : aboutFile;
 }
 
 }  // namespace platform

@@ -17,6 +17,7 @@ public:
     // Reads `file` the way its owner does and returns what is wrong, naming it `relative`.
     using Check = ContentErrors (*)(const std::filesystem::path& file, const std::string& relative);
 
+    // A name ending in '/' claims every file below that folder.
     static void Claim(std::string assetName, Check check);
     // The check of a claimed asset name, or none when the file is an ordinary asset.
     static Check Find(std::string_view assetName);
