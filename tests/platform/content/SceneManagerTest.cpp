@@ -6,6 +6,7 @@
 #include "platform/content/AssetDatabase.h"
 #include "platform/content/ContentTestComponents.h"
 #include "platform/content/SceneManager.h"
+#include "platform/routine/Waits.h"
 #include "support/EngineFixture.h"
 #include "support/TempContent.h"
 
@@ -18,6 +19,26 @@ using platform::SceneObject;
 namespace {
 
 constexpr int kBigRoots = 150;
+
+// Lives across loads and drives one, as the game's flow does: asks for the load, then
+// checks it once a frame until it is done.
+class Loader : public platform::Behaviour {
+public:
+    std::vector<float> seen;
+    int activeIndexWhenDone = -2;
+    bool foundController = false;
+
+    platform::Routine Load(int buildIndex) {
+        auto& scenes = GetEngine().Global<SceneManager>();
+        auto load = scenes.LoadSceneAsync(buildIndex);
+        while (!load->IsDone()) {
+            seen.push_back(load->Progress());
+            co_await platform::NextFrame();
+        }
+        activeIndexWhenDone = scenes.ActiveSceneIndex();
+        foundController = scenes.FindObjectOfType<Probe>() != nullptr;
+    }
+};
 
 class SceneManagerTest : public testsupport::EngineFixture {
 protected:
@@ -133,6 +154,21 @@ TEST_F(SceneManagerTest, ALoadReplacesTheSceneAndKeepsWhatIsMarkedToSurvive) {
     EXPECT_EQ(scenes().FindObjectOfType<Marker>(true)->value, 7);
     EXPECT_FALSE(scenes().FindObjectOfType<Marker>(true)->GetSceneObject().ActiveSelf());
     EXPECT_EQ(calls.calls, (std::vector<std::string>{"hangar.Create", "hangar.Enable"}));
+}
+
+TEST_F(SceneManagerTest, ARoutineOnASurvivorWaitsForTheLoadFrameByFrame) {
+    Finish(scenes().LoadSceneAsync(0));
+    SceneObject& manager = Make("GameManager");
+    scenes().KeepOnLoad(manager);
+    Loader& loader = manager.AddComponent<Loader>();
+    loader.StartRoutine(loader.Load(1));
+    Frames(10);
+    ASSERT_GE(loader.seen.size(), 3u) << "building frames, then the frame waiting for activation";
+    EXPECT_EQ(loader.seen.front(), 0.0f) << "the first check runs in the frame the load was asked for";
+    EXPECT_FLOAT_EQ(loader.seen.back(), 0.9f);
+    EXPECT_EQ(loader.activeIndexWhenDone, 1);
+    EXPECT_TRUE(loader.foundController);
+    EXPECT_TRUE(manager.IsAlive());
 }
 
 TEST_F(SceneManagerTest, LoadsAskedForTogetherRunInTurn) {
