@@ -102,7 +102,7 @@ TEST_F(ShippedContent, EveryAuthoredTrainIsWithinItsLocomotivesBudget) {
 
 TEST_F(ShippedContent, EveryTemplateHasAPrototypeShapedForIt) {
     for (const auto& l : One<LocomotiveCollection>().Locomotives()) {
-        EXPECT_NE(l.Prototype(), nullptr) << l.Nmae();
+        EXPECT_NE(l.Prototype(), nullptr) << l.Name();
     }
     for (const auto& c : One<CarriageCollection>().All()) {
         ASSERT_NE(c.Prototype(), nullptr) << c.Name();
