@@ -85,14 +85,19 @@ void BM_CloneCarriageWithComponents1000(benchmark::State& state) {
     std::filesystem::create_directories(folder);
     std::string slots;
     for (int i = 0; i < 8; ++i) {
-        slots += std::string(i ? "," : "") + R"({"name": "Slot)" + std::to_string(i) + R"(", "position": [0, 1, )" +
-                 std::to_string(i) + R"(], "components": [{"type": "BenchMount", "range": 30, "interval": 2,
-                 "burst": 4, "axis": [0, 1, 0], "muzzle": "Slots/Slot)" + std::to_string(i) + R"(/Muzzle",
-                 "next": {"path": "Slots/Slot)" + std::to_string((i + 1) % 8) + R"(", "component": "BenchMount"}}],
+        slots += std::string(i ? "," : "") + R"({"name": "Slot)" + std::to_string(i) +
+                 R"(", "position": [0, 1, )" + std::to_string(i) +
+                 R"(], "components": [{"type": "BenchMount", "range": 30, "interval": 2,
+                 "burst": 4, "axis": [0, 1, 0], "muzzle": "Slots/Slot)" +
+                 std::to_string(i) + R"(/Muzzle",
+                 "next": {"path": "Slots/Slot)" +
+                 std::to_string((i + 1) % 8) + R"(", "component": "BenchMount"}}],
                  "children": [{"name": "Muzzle", "position": [0, 0, 1]}]})";
     }
-    std::ofstream(folder / "Carriage.json") << R"({"type": "Prototype", "root": {"name": "Carriage", "children": [
-        {"name": "Body"}, {"name": "Slots", "children": [)" + slots + "]}]}}";
+    std::ofstream(folder / "Carriage.json")
+        << R"({"type": "Prototype", "root": {"name": "Carriage", "children": [
+        {"name": "Body"}, {"name": "Slots", "children": [)" +
+               slots + "]}]}}";
     const auto assets = platform::AssetDatabase::Load(folder);
     std::filesystem::remove_all(folder);
     const auto* prototype = assets->Get<platform::Prototype>("Carriage");

@@ -19,8 +19,8 @@ TEST(Team, EnemiesAreTwoDifferentNonZeroSides) {
         int a, b;
         bool enemies;
     };
-    for (const Case c : {Case{1, 2, true}, Case{2, 1, true}, Case{1, 1, false}, Case{0, 2, false}, Case{2, 0, false},
-                         Case{0, 0, false}, Case{3, 2, true}}) {
+    for (const Case c : {Case{1, 2, true}, Case{2, 1, true}, Case{1, 1, false}, Case{0, 2, false},
+                         Case{2, 0, false}, Case{0, 0, false}, Case{3, 2, true}}) {
         EXPECT_EQ(Team(c.a).IsEnemy(Team(c.b)), c.enemies) << c.a << " vs " << c.b;
     }
     EXPECT_TRUE(Team(1).IsPlayer());
@@ -43,8 +43,8 @@ TEST(ValueData, BelowOneIsDepleted) {
         float value;
         bool depleted;
     };
-    for (const Case c : {Case{0.99f, true}, Case{0.0f, true}, Case{-0.5f, true}, Case{-30.0f, true}, Case{1.0f, false},
-                         Case{1.5f, false}, Case{250.0f, false}}) {
+    for (const Case c : {Case{0.99f, true}, Case{0.0f, true}, Case{-0.5f, true}, Case{-30.0f, true},
+                         Case{1.0f, false}, Case{1.5f, false}, Case{250.0f, false}}) {
         EXPECT_EQ(ValueData(c.value, 100.0f).IsDepleted(), c.depleted) << c.value;
     }
 }

@@ -22,7 +22,9 @@ namespace {
 
 class ShippedContent : public testing::Test {
 protected:
-    static void SetUpTestSuite() { assets_ = platform::AssetDatabase::Load(RAILGUARD_SOURCE_CONTENT_DIR).release(); }
+    static void SetUpTestSuite() {
+        assets_ = platform::AssetDatabase::Load(RAILGUARD_SOURCE_CONTENT_DIR).release();
+    }
     static void TearDownTestSuite() {
         delete assets_;
         assets_ = nullptr;
@@ -38,9 +40,11 @@ protected:
 
     // Free energy of an authored train: what the locomotive gives minus what its carriages need.
     float FreeEnergy(const InitialTrainTemplate& train) {
-        float energy = One<LocomotiveCollection>().GetLocomotive(train.LocomotiveID()).EnergyData()->CurrentValue();
+        float energy =
+            One<LocomotiveCollection>().GetLocomotive(train.LocomotiveID()).EnergyData()->CurrentValue();
         for (const auto& c : train.Carriages()) {
-            energy -= static_cast<float>(One<CarriageCollection>().GetCarriage(c.CarriageID()).RequiredEnergy());
+            energy -=
+                static_cast<float>(One<CarriageCollection>().GetCarriage(c.CarriageID()).RequiredEnergy());
         }
         return energy;
     }
@@ -75,11 +79,12 @@ TEST_F(ShippedContent, HasTheTrainsItemsAndScenariosTheGameNeeds) {
     for (const auto* item : One<PlugableCollection>().Items()) {
         kinds.insert(typeid(*item).name());
     }
-    for (const char* kind : {typeid(CannonModuleTemplate).name(), typeid(AutoCannonModuleTemplate).name(),
-                             typeid(MortarModuleTemplate).name(), typeid(RocketLauncherModuleTemplate).name(),
-                             typeid(RailgunModuleTemplate).name(), typeid(AntiMissileModuleTemplate).name(),
-                             typeid(MissilePODModuleTemplate).name(), typeid(RocketBarragePODModuleTemplate).name(),
-                             typeid(JammerTemplate).name(), typeid(ContainerCargoTemplate).name()}) {
+    for (const char* kind :
+         {typeid(CannonModuleTemplate).name(), typeid(AutoCannonModuleTemplate).name(),
+          typeid(MortarModuleTemplate).name(), typeid(RocketLauncherModuleTemplate).name(),
+          typeid(RailgunModuleTemplate).name(), typeid(AntiMissileModuleTemplate).name(),
+          typeid(MissilePODModuleTemplate).name(), typeid(RocketBarragePODModuleTemplate).name(),
+          typeid(JammerTemplate).name(), typeid(ContainerCargoTemplate).name()}) {
         EXPECT_TRUE(kinds.count(kind)) << kind;
     }
     EXPECT_GE(One<TrainPresets>().Trains().size(), 3u);

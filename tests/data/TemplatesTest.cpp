@@ -30,7 +30,9 @@ protected:
 
     const CarriageCollection& carriages() { return *assets_->Get<CarriageCollection>("data/Carriages"); }
     const PlugableCollection& items() { return *assets_->Get<PlugableCollection>("data/Plugables"); }
-    const LocomotiveCollection& locomotives() { return *assets_->Get<LocomotiveCollection>("data/Locomotives"); }
+    const LocomotiveCollection& locomotives() {
+        return *assets_->Get<LocomotiveCollection>("data/Locomotives");
+    }
 
     static inline platform::AssetDatabase* assets_ = nullptr;
 };
@@ -74,7 +76,8 @@ TEST_F(TemplatesTest, LookupsThatMatchNothingAreContentErrors) {
 
 TEST(Lookups, IdsFoundSeveralTimesAreContentErrorsAndReportedOnLoad) {
     testsupport::TempContent content;
-    content.Write("data/Carriages.json", R"({"type": "CarriageCollection", "carriages": [{"id": 4}, {"id": 5}, {"id": 4}]})");
+    content.Write("data/Carriages.json",
+                  R"({"type": "CarriageCollection", "carriages": [{"id": 4}, {"id": 5}, {"id": 4}]})");
     content.Write("data/Items.json", R"({"type": "PlugableCollection", "items": [
         {"type": "JammerTemplate", "id": 1}, {"type": "ContainerCargoTemplate", "id": 1}, {"type": "CannonModuleTemplate", "id": 1}]})");
     const auto assets = platform::AssetDatabase::Load(content.Root());
@@ -134,7 +137,8 @@ TEST_F(TemplatesTest, EachItemTemplateMakesItsOwnKindOfData) {
         EXPECT_EQ(a->Key(), c.key);
         EXPECT_NE(a, b) << "every call makes a new record";
     }
-    const auto anti = std::dynamic_pointer_cast<AntiMissileModuleData>(items().GetItem({SlotType::Module, 8}).GetData(Team(1)));
+    const auto anti = std::dynamic_pointer_cast<AntiMissileModuleData>(
+        items().GetItem({SlotType::Module, 8}).GetData(Team(1)));
     EXPECT_FLOAT_EQ(anti->Range(), 12.0f);
     EXPECT_FLOAT_EQ(anti->DestroyDuration(), 0.5f);
     EXPECT_EQ(anti->Team(), Team(1));
@@ -158,7 +162,8 @@ TEST_F(TemplatesTest, ModulesOfOneTemplateShareShootAndAbilityDataButNotHealthOr
     EXPECT_FLOAT_EQ(p->AbilityData()->Cooldown(), 10.0f);
     EXPECT_EQ(p->AbilityData()->BattleEnergyRequirement(), 30);
 
-    const auto& rockets = dynamic_cast<const RocketLauncherModuleTemplate&>(items().GetItem({SlotType::Module, 4}));
+    const auto& rockets =
+        dynamic_cast<const RocketLauncherModuleTemplate&>(items().GetItem({SlotType::Module, 4}));
     EXPECT_FLOAT_EQ(rockets.ShootData()->HomingData().Speed(), 20.0f);
     EXPECT_FLOAT_EQ(rockets.ShootData()->HomingData().RotationSpeed(), 90.0f);
 }

@@ -148,7 +148,8 @@ TEST(SlotData, AnItemFitsOnlyASlotOfItsOwnKindAndSize) {
             EXPECT_EQ(slot.CanInstall(Module(itemSize).get()), slotSize == itemSize)
                 << static_cast<int>(itemSize) << " in " << static_cast<int>(slotSize);
         }
-        EXPECT_FALSE(slot.CanInstall(Cargo(static_cast<CargoSlotType>(slotSize)).get())) << "no cargo in a module slot";
+        EXPECT_FALSE(slot.CanInstall(Cargo(static_cast<CargoSlotType>(slotSize)).get()))
+            << "no cargo in a module slot";
         EXPECT_FALSE(slot.CanInstall(nullptr));
         const CargoSlotData cargoSlot(static_cast<CargoSlotType>(slotSize), 0);
         EXPECT_TRUE(cargoSlot.CanInstall(Cargo(static_cast<CargoSlotType>(slotSize)).get()));
@@ -161,7 +162,8 @@ TEST(SlotData, InstallTakesItsOwnKindOnlyAndIgnoresTheSizeRule) {
     const auto oversized = Module(ModuleSlotType::Small);
     slot.Install(oversized);
     EXPECT_EQ(slot.Module(), oversized) << "installs as asked; callers test CanInstall";
-    EXPECT_TRUE(slot.CanInstall(Module(ModuleSlotType::Large).get())) << "what the slot holds does not matter";
+    EXPECT_TRUE(slot.CanInstall(Module(ModuleSlotType::Large).get()))
+        << "what the slot holds does not matter";
     slot.Install(Cargo(CargoSlotType::Large));
     EXPECT_TRUE(slot.IsEmpty()) << "cargo in a module slot leaves it empty";
     EXPECT_EQ(slot.PositionIndex(), 4);
@@ -186,7 +188,8 @@ TEST(CarriageData, IsDeadOnceHealthIsBelowOne) {
 }
 
 TEST(ModuleData, CopiesItsTemplateAndKeepsItsOwnRecords) {
-    const auto cannon = ReadContent<CannonModuleTemplate>(R"({"id": 4, "slotType": "Medium", "energyRequirement": 2,
+    const auto cannon =
+        ReadContent<CannonModuleTemplate>(R"({"id": 4, "slotType": "Medium", "energyRequirement": 2,
         "healthData": {"currentValue": 80, "maxValue": 90}, "damage": {"damageRange": {"min": 1, "max": 1000}}})");
     auto a = std::dynamic_pointer_cast<CannonModuleData>(cannon->GetData(Team(2)));
     auto b = std::dynamic_pointer_cast<CannonModuleData>(cannon->GetData(Team(2)));

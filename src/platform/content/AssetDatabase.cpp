@@ -55,7 +55,8 @@ std::unique_ptr<AssetDatabase> AssetDatabase::Load(const fs::path& folder) {
 void AssetDatabase::Scan() {
     std::vector<fs::path> entries;
     std::error_code ec;
-    for (auto it = fs::recursive_directory_iterator(folder_, fs::directory_options::skip_permission_denied, ec);
+    for (auto it =
+             fs::recursive_directory_iterator(folder_, fs::directory_options::skip_permission_denied, ec);
          !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
         entries.push_back(it->path());
     }
@@ -109,19 +110,22 @@ void AssetDatabase::Scan() {
             continue;
         }
         if (!document.is_object()) {
-            errors_.push_back({relative, "", std::string("expected an object, found ") + document.type_name()});
+            errors_.push_back(
+                {relative, "", std::string("expected an object, found ") + document.type_name()});
             continue;
         }
         auto type = document.find("type");
         if (type == document.end() || !type->is_string()) {
-            errors_.push_back({relative, type == document.end() ? "" : "/type",
-                               "expected \"type\" naming an asset type (" + PolymorphicTypes<Asset>::Names() + ")"});
+            errors_.push_back(
+                {relative, type == document.end() ? "" : "/type",
+                 "expected \"type\" naming an asset type (" + PolymorphicTypes<Asset>::Names() + ")"});
             continue;
         }
         const auto* entry = PolymorphicTypes<Asset>::Find(type->get<std::string>());
         if (!entry) {
-            errors_.push_back({relative, "/type", "unknown asset type '" + type->get<std::string>() + "' (known: " +
-                                                      PolymorphicTypes<Asset>::Names() + ")"});
+            errors_.push_back({relative, "/type",
+                               "unknown asset type '" + type->get<std::string>() +
+                                   "' (known: " + PolymorphicTypes<Asset>::Names() + ")"});
             continue;
         }
         std::unique_ptr<Asset> asset = entry->create();

@@ -16,8 +16,8 @@ int ContentChecker::Run(const std::filesystem::path& folder, std::ostream& summa
         for (const ContentError& e : errors) {
             problems << e.ToString() << '\n';
         }
-        problems << errors.size() << (errors.size() == 1 ? " problem" : " problems") << " in " << folder.string()
-                 << '\n';
+        problems << errors.size() << (errors.size() == 1 ? " problem" : " problems") << " in "
+                 << folder.string() << '\n';
         return 1;
     }
     summary << "Content is clean: " << assets->Count() << " assets and " << assets->ForeignFiles().size()

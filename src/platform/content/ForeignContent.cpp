@@ -36,7 +36,8 @@ ForeignContent::Check ForeignContent::Find(std::string_view assetName) {
     return nullptr;
 }
 
-ContentErrors ForeignContent::CollectLoggedErrors(const std::filesystem::path& file, const std::string& relative,
+ContentErrors ForeignContent::CollectLoggedErrors(const std::filesystem::path& file,
+                                                  const std::string& relative,
                                                   const std::function<void()>& load) {
     ContentErrors aboutFile;
     ContentErrors others;

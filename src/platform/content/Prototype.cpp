@@ -39,9 +39,10 @@ SceneObject& Prototype::Instantiate(Engine& engine, Transform* parent) const {
 void Prototype::FailMissingComponent(SceneObject& clone, const std::type_info& type) const {
     clone.GetEngine().DestroyImmediate(clone);
     const auto* entry = ComponentRegistry::Find(type);
-    throw ContentException({{File(), "/root/components",
-                             "the root object has no " + (entry ? "'" + entry->name + "' component" :
-                                                                  std::string("component of the kind the game needs"))}});
+    throw ContentException(
+        {{File(), "/root/components",
+          "the root object has no " + (entry ? "'" + entry->name + "' component"
+                                             : std::string("component of the kind the game needs"))}});
 }
 
 }  // namespace platform

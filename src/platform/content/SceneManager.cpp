@@ -15,9 +15,13 @@
 
 namespace platform {
 
-SceneManager::SceneManager(Engine& engine) : engine_(engine) { engine_.AddSystem(*this); }
+SceneManager::SceneManager(Engine& engine) : engine_(engine) {
+    engine_.AddSystem(*this);
+}
 
-SceneManager::~SceneManager() { engine_.RemoveSystem(*this); }
+SceneManager::~SceneManager() {
+    engine_.RemoveSystem(*this);
+}
 
 void SceneManager::SetContent(const AssetDatabase& assets) {
     const auto* buildList = assets.Get<SceneBuildList>(SceneBuildList::kAssetName);
@@ -28,7 +32,9 @@ void SceneManager::SetContent(const AssetDatabase& assets) {
     buildList_ = buildList;
 }
 
-int SceneManager::SceneCount() const { return buildList_ ? buildList_->Count() : 0; }
+int SceneManager::SceneCount() const {
+    return buildList_ ? buildList_->Count() : 0;
+}
 
 std::shared_ptr<const SceneLoad> SceneManager::LoadSceneAsync(int buildIndex) {
     if (buildIndex < 0 || buildIndex >= SceneCount()) {
@@ -50,7 +56,8 @@ void SceneManager::KeepOnLoad(SceneObject& object) {
 }
 
 bool SceneManager::IsKeptOnLoad(const SceneObject& object) const {
-    return std::any_of(kept_.begin(), kept_.end(), [&](const Ref<SceneObject>& r) { return r.Get() == &object; });
+    return std::any_of(kept_.begin(), kept_.end(),
+                       [&](const Ref<SceneObject>& r) { return r.Get() == &object; });
 }
 
 void SceneManager::BeginFrame() {
@@ -108,9 +115,9 @@ void SceneManager::BuildPart(Loading& loading) {
         loading.built = true;
         loading.load->progress_ = kBuiltProgress;
     } else {
-        loading.load->progress_ =
-            std::min(kBuiltProgress * static_cast<float>(loading.builtObjects) / static_cast<float>(loading.totalObjects),
-                     std::nextafter(kBuiltProgress, 0.0f));
+        loading.load->progress_ = std::min(kBuiltProgress * static_cast<float>(loading.builtObjects) /
+                                               static_cast<float>(loading.totalObjects),
+                                           std::nextafter(kBuiltProgress, 0.0f));
     }
 }
 
@@ -118,15 +125,16 @@ void SceneManager::Activate(Loading& loading) {
     std::vector<SceneObject*> roots;
     for (const Ref<SceneObject>& root : loading.roots) {
         if (!root) {
-            Log::Error("Scene {}: an object of the scene was destroyed while it loaded", loading.scene->Name());
+            Log::Error("Scene {}: an object of the scene was destroyed while it loaded",
+                       loading.scene->Name());
             Abandon(loading);
             return;
         }
         roots.push_back(root.Get());
     }
     ContentErrors errors;
-    if (!loading.builder->Fill(loading.scene->File(), loading.scene->Assets(), LiveTree(roots, TreeTop::Roots),
-                               errors)) {
+    if (!loading.builder->Fill(loading.scene->File(), loading.scene->Assets(),
+                               LiveTree(roots, TreeTop::Roots), errors)) {
         for (const ContentError& e : errors) {
             Log::Error("{}", e.ToString());
         }

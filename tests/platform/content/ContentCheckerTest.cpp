@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 
 #include "platform/content/AssetDatabase.h"
 #include "platform/content/ContentChecker.h"
@@ -48,7 +48,8 @@ void BreakCopy(const testsupport::TempContent& copy) {
 TEST(ContentChecker, ShippedContentIsClean) {
     std::ostringstream summary;
     std::ostringstream problems;
-    EXPECT_EQ(platform::ContentChecker::Run(RAILGUARD_SOURCE_CONTENT_DIR, summary, problems), 0) << problems.str();
+    EXPECT_EQ(platform::ContentChecker::Run(RAILGUARD_SOURCE_CONTENT_DIR, summary, problems), 0)
+        << problems.str();
     EXPECT_EQ(problems.str(), "");
     const std::string text = summary.str();
     EXPECT_EQ(text.rfind("Content is clean: ", 0), 0u) << text;
@@ -62,8 +63,10 @@ TEST(ContentChecker, ABrokenCopyFailsNamingThePlace) {
     std::ostringstream problems;
     EXPECT_EQ(platform::ContentChecker::Run(copy.Root(), summary, problems), 1);
     EXPECT_EQ(summary.str(), "");
-    EXPECT_EQ(problems.str(), "data/Plugables.json: /items/2/shootData/burstCount: expected an integer, found string\n"
-                              "1 problem in " + copy.Root().string() + "\n");
+    EXPECT_EQ(problems.str(),
+              "data/Plugables.json: /items/2/shootData/burstCount: expected an integer, found string\n"
+              "1 problem in " +
+                  copy.Root().string() + "\n");
 }
 
 TEST(ContentChecker, TheGameChecksContentFromTheCommandLine) {
@@ -80,7 +83,7 @@ TEST(ContentChecker, TheGameChecksContentFromTheCommandLine) {
         << broken.output;
 
     const GameRun refused = RunGame("--headless --frames 1 --data-dir " + (copy.Root() / "saves").string() +
-                                " --content " + copy.Root().string());
+                                    " --content " + copy.Root().string());
     EXPECT_EQ(refused.exitCode, 1) << "the game does not start on broken content";
     EXPECT_NE(refused.output.find("burstCount"), std::string::npos);
 }
@@ -88,7 +91,8 @@ TEST(ContentChecker, TheGameChecksContentFromTheCommandLine) {
 TEST(ContentChecker, FilesWithAFormatOfTheirOwnAreCheckedByTheirOwner) {
     testsupport::TempContent content;
     content.Write("ui/icons.json", R"({"icons": {"gear": [{"shape": "star"}]}})");
-    content.Write("ui/fonts.json", R"({"fonts": {"default": "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"}})");
+    content.Write("ui/fonts.json",
+                  R"({"fonts": {"default": "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"}})");
     std::ostringstream summary;
     std::ostringstream problems;
     EXPECT_EQ(platform::ContentChecker::Run(content.Root(), summary, problems), 1);

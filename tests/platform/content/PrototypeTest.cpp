@@ -34,7 +34,8 @@ protected:
     void SetUp() override {
         content_.Write("prototypes/Shell.json", R"({"type": "Prototype", "root": {"name": "Shell"}})");
         content_.Write("prototypes/Gun.json", kGun);
-        content_.Write("prototypes/Sleeper.json", R"({"type": "Prototype", "root": {"name": "Sleeper", "active": false,
+        content_.Write("prototypes/Sleeper.json",
+                       R"({"type": "Prototype", "root": {"name": "Sleeper", "active": false,
             "components": [{"type": "TestProbe", "label": "sleeper", "speed": 2}]}})");
         content_.Write("prototypes/Cracked.json", R"({"type": "Prototype", "root": {"name": "Cracked",
             "components": [{"type": "TestProbe", "label": "cracked"}],
@@ -123,7 +124,8 @@ TEST_F(PrototypeTest, AskingForAComponentTheRootLacksIsAContentError) {
         Get("prototypes/Shell").Instantiate<Probe>(engine());
         FAIL() << "expected a content error";
     } catch (const platform::ContentException& e) {
-        EXPECT_STREQ(e.what(), "prototypes/Shell.json: /root/components: the root object has no 'TestProbe' component");
+        EXPECT_STREQ(e.what(),
+                     "prototypes/Shell.json: /root/components: the root object has no 'TestProbe' component");
     }
     EXPECT_EQ(engine().Roots().size(), rootsBefore);
 }
@@ -155,7 +157,8 @@ TEST_F(PrototypeTest, PoolsCloneThePrototypeAndTellEachCloneItsPool) {
 
 TEST_F(PrototypeTest, ABrokenPrototypeIsNeverCloned) {
     testsupport::TempContent broken;
-    broken.Write("Bad.json", R"({"type": "Prototype", "root": {"components": [{"type": "NoSuchComponent"}]}})");
+    broken.Write("Bad.json",
+                 R"({"type": "Prototype", "root": {"components": [{"type": "NoSuchComponent"}]}})");
     const auto assets = platform::AssetDatabase::Load(broken.Root());
     ASSERT_FALSE(assets->Ok());
     const auto rootsBefore = engine().Roots().size();

@@ -43,18 +43,22 @@ public:
 class SceneManagerTest : public testsupport::EngineFixture {
 protected:
     void SetUp() override {
-        content_.Write("scenes/Build.json",
-                       R"({"type": "SceneBuildList", "scenes": ["scenes/Start", "scenes/Big", "scenes/Hangar"]})");
-        content_.Write("scenes/Start.json",
-                       R"({"type": "Scene", "objects": [{"name": "Menu", "components": [{"type": "TestMarker", "value": 1}]}]})");
+        content_.Write(
+            "scenes/Build.json",
+            R"({"type": "SceneBuildList", "scenes": ["scenes/Start", "scenes/Big", "scenes/Hangar"]})");
+        content_.Write(
+            "scenes/Start.json",
+            R"({"type": "Scene", "objects": [{"name": "Menu", "components": [{"type": "TestMarker", "value": 1}]}]})");
         std::string big = R"({"type": "Scene", "objects": [
             {"name": "Controller", "components": [{"type": "TestProbe", "label": "controller", "speed": 3,
               "target": "Item149", "partner": {"path": "Item0/Child", "component": "TestProbe"}}]})";
         for (int i = 0; i < kBigRoots; ++i) {
-            big += ",{\"name\": \"Item" + std::to_string(i) + "\"" +
-                   (i == 0 ? R"(, "children": [{"name": "Child", "components": [{"type": "TestProbe", "label": "child"}]}])"
-                           : "") +
-                   "}";
+            big +=
+                ",{\"name\": \"Item" + std::to_string(i) + "\"" +
+                (i == 0
+                     ? R"(, "children": [{"name": "Child", "components": [{"type": "TestProbe", "label": "child"}]}])"
+                     : "") +
+                "}";
         }
         content_.Write("scenes/Big.json", big + "]}");
         content_.Write("scenes/Hangar.json", R"({"type": "Scene", "objects": [
@@ -99,7 +103,8 @@ TEST_F(SceneManagerTest, LoadsOverSeveralFramesWithProgressBelowPointNineUntilAc
         if (load->Progress() < SceneManager::kBuiltProgress) {
             building.push_back(load->Progress());
         }
-        EXPECT_EQ(scenes().FindObjectOfType<Probe>(true), nullptr) << "nothing of the new scene is loaded yet";
+        EXPECT_EQ(scenes().FindObjectOfType<Probe>(true), nullptr)
+            << "nothing of the new scene is loaded yet";
     }
     ASSERT_GE(building.size(), 1u) << "a scene of 152 objects is built over more than one frame";
     EXPECT_TRUE(std::is_sorted(building.begin(), building.end()));
