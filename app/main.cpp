@@ -79,6 +79,7 @@ int main(int argc, char** argv) {
     scenes.LoadSceneAsync(0);
 
     auto& audio = engine.Global<platform::AudioSystem>();
+    audio.SetContentFolder(contentDir / "sounds");
     platform::RecordingAudioDevice* recorder = nullptr;
     if (options.recordAudio) {
         auto device = std::make_unique<platform::RecordingAudioDevice>();
