@@ -120,7 +120,7 @@ std::optional<TreeTarget> LiveTree::Resolve(std::string_view path) const {
         if (const auto* entry = ComponentRegistry::Find(typeid(*c))) {
             target.components.emplace_back(entry->name, c.get());
         } else {
-            target.components.emplace_back(std::string(), c.get());
+            target.components.emplace_back(std::string_view(), c.get());
         }
     }
     return target;
