@@ -80,24 +80,20 @@ void SceneManager::BeginFrame() {
             current_->totalObjects += def.CountObjects();
         }
     }
-    // Unload (and the destroys it brings) may start another load from a life call, so the
-    // finished one is taken off first.
     try {
         if (current_->built) {
-            std::unique_ptr<Loading> loading = std::move(current_);
-            Activate(*loading);
+            Activate(*current_);
+            current_.reset();
         } else {
             BuildPart(*current_);
         }
     } catch (const std::exception& e) {
-        // A component constructor or life call threw; the scene cannot be built as authored.
-        if (current_) {
-            Log::Error("Scene {}: {}", current_->scene->Name(), e.what());
+        // A component constructor threw; the scene cannot be built as authored.
+        Log::Error("Scene {}: {}", current_->scene->Name(), e.what());
+        if (!current_->load->IsDone()) {
             Abandon(*current_);
-            current_.reset();
-        } else {
-            Log::Error("Scene activation failed: {}", e.what());
         }
+        current_.reset();
     }
 }
 

@@ -45,7 +45,10 @@ protected:
     void SetUp() override {
         content_.Write(
             "scenes/Build.json",
-            R"({"type": "SceneBuildList", "scenes": ["scenes/Start", "scenes/Big", "scenes/Hangar"]})");
+            R"({"type": "SceneBuildList", "scenes": ["scenes/Start", "scenes/Big", "scenes/Hangar", "scenes/Cracked"]})");
+        content_.Write("scenes/Cracked.json", R"({"type": "Scene", "objects": [
+            {"name": "Fine", "components": [{"type": "TestProbe", "label": "fine"}]},
+            {"name": "Broken", "components": [{"type": "TestFragile"}]}]})");
         content_.Write(
             "scenes/Start.json",
             R"({"type": "Scene", "objects": [{"name": "Menu", "components": [{"type": "TestMarker", "value": 1}]}]})");
@@ -69,7 +72,10 @@ protected:
         scenes().SetContent(*assets_);
         Probe::log = &calls;
     }
-    void TearDown() override { Probe::log = nullptr; }
+    void TearDown() override {
+        Probe::log = nullptr;
+        contenttest::Fragile::failing = false;
+    }
 
     SceneManager& scenes() { return engine().Global<SceneManager>(); }
 
@@ -90,7 +96,7 @@ protected:
 }  // namespace
 
 TEST_F(SceneManagerTest, LoadsOverSeveralFramesWithProgressBelowPointNineUntilActivation) {
-    EXPECT_EQ(scenes().SceneCount(), 3);
+    EXPECT_EQ(scenes().SceneCount(), 4);
     EXPECT_EQ(scenes().ActiveSceneIndex(), -1);
     auto load = scenes().LoadSceneAsync(1);
     EXPECT_EQ(load->Progress(), 0.0f);
@@ -187,8 +193,24 @@ TEST_F(SceneManagerTest, LoadsAskedForTogetherRunInTurn) {
     EXPECT_EQ(scenes().FindObjectOfType<Marker>(), nullptr);
 }
 
+TEST_F(SceneManagerTest, ASceneThatCannotBeBuiltFailsAndLeavesTheLoadedOneAlone) {
+    Finish(scenes().LoadSceneAsync(0));
+    Step();
+    const auto objectsBefore = engine().ObjectCount();
+    contenttest::Fragile::failing = true;
+    auto load = scenes().LoadSceneAsync(3);
+    Finish(load);
+    EXPECT_TRUE(load->Failed());
+    EXPECT_EQ(scenes().ActiveSceneIndex(), 0);
+    EXPECT_NE(scenes().FindObjectOfType<Marker>(), nullptr) << "the start scene is still loaded";
+    EXPECT_TRUE(calls.calls.empty()) << "nothing of the broken scene ever ran";
+    Step();
+    EXPECT_EQ(engine().ObjectCount(), objectsBefore);
+    EXPECT_TRUE(logCapture.HasError("fragile component refused to build"));
+}
+
 TEST_F(SceneManagerTest, BadRequestsFailClearly) {
-    EXPECT_THROW(scenes().LoadSceneAsync(3), std::out_of_range);
+    EXPECT_THROW(scenes().LoadSceneAsync(4), std::out_of_range);
     EXPECT_THROW(scenes().LoadSceneAsync(-1), std::out_of_range);
     testsupport::TempContent empty;
     empty.Write("a.json", R"({"type": "Scene", "objects": []})");
