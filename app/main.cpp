@@ -4,12 +4,12 @@
 #include <memory>
 
 #include "AppOptions.h"
-#include "platform/audio/AudioSystem.h"
-#include "platform/backend/audio/RecordingAudioDevice.h"
-#include "platform/backend/audio/SdlAudioDevice.h"
 #include "platform/content/AssetDatabase.h"
 #include "platform/content/ContentChecker.h"
 #include "platform/content/SceneManager.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/backend/audio/RecordingAudioDevice.h"
+#include "platform/backend/audio/SdlAudioDevice.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/services/DataDirectory.h"
@@ -79,6 +79,7 @@ int main(int argc, char** argv) {
     scenes.LoadSceneAsync(0);
 
     auto& audio = engine.Global<platform::AudioSystem>();
+    audio.SetContentFolder(contentDir / "sounds");
     platform::RecordingAudioDevice* recorder = nullptr;
     if (options.recordAudio) {
         auto device = std::make_unique<platform::RecordingAudioDevice>();

@@ -7,7 +7,9 @@ namespace railguard {
 
 namespace {
 const platform::AssetRegistration<CarriageCollection> kRegistration("CarriageCollection");
-const CarriageTemplateData& Self(const CarriageTemplateData& t) { return t; }
+const CarriageTemplateData& Self(const CarriageTemplateData& t) {
+    return t;
+}
 }  // namespace
 
 std::vector<const CarriageTemplateData*> CarriageCollection::Carriages() const {
@@ -27,7 +29,8 @@ const CarriageTemplateData& CarriageCollection::GetCarriage(std::int32_t id) con
 }
 
 void CarriageCollection::Validate(const platform::AssetDatabase&, platform::ContentErrors& errors) const {
-    ReportDuplicates(carriages_, [](const CarriageTemplateData& t) { return t.ID(); }, "id", File(), "/carriages", errors);
+    ReportDuplicates(
+        carriages_, [](const CarriageTemplateData& t) { return t.ID(); }, "id", File(), "/carriages", errors);
     for (std::size_t i = 0; i < carriages_.size(); ++i) {
         for (std::size_t s = 0; s < carriages_[i].Slots().size(); ++s) {
             if (!carriages_[i].Slots()[s]) {

@@ -5,8 +5,9 @@
 
 namespace railguard {
 
-CarriageData::CarriageData(std::int32_t id, std::shared_ptr<ValueData> healthData, railguard::ArmorType armorType,
-                           std::shared_ptr<ValueData> energyData, std::int32_t requiredEnergy, railguard::Team team,
+CarriageData::CarriageData(std::int32_t id, std::shared_ptr<ValueData> healthData,
+                           railguard::ArmorType armorType, std::shared_ptr<ValueData> energyData,
+                           std::int32_t requiredEnergy, railguard::Team team,
                            std::vector<std::unique_ptr<SlotData>> slots)
     : id_(id),
       healthData_(std::move(healthData)),
@@ -53,7 +54,9 @@ void CarriageData::UninstallItem(const IPlugable& item) {
     holder->Uninstall();
 }
 
-void CarriageData::UninstallItemAt(std::size_t index) { SlotAt(index, "UninstallItemAt").Uninstall(); }
+void CarriageData::UninstallItemAt(std::size_t index) {
+    SlotAt(index, "UninstallItemAt").Uninstall();
+}
 
 void CarriageData::UninstallAllItems() {
     for (const auto& slot : slots_) {

@@ -7,7 +7,9 @@
 
 namespace railguard {
 
-std::int32_t DamageData::TotalDamage() { return TotalDamage(platform::Engine::Current().GetRandom()); }
+std::int32_t DamageData::TotalDamage() {
+    return TotalDamage(platform::Engine::Current().GetRandom());
+}
 
 std::int32_t DamageData::TotalDamage(platform::Random& random) {
     if (!resultDamage_) {

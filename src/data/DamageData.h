@@ -18,12 +18,13 @@ namespace railguard {
 class DamageData {
 public:
     DamageData() = default;
-    DamageData(Range damageRange, DamageType damageType) : damageRange_(damageRange), damageType_(damageType) {}
+    DamageData(Range damageRange, railguard::DamageType damageType)
+        : damageRange_(damageRange), damageType_(damageType) {}
 
     // Rolls from the running engine's random source.
     std::int32_t TotalDamage();
     std::int32_t TotalDamage(platform::Random& random);
-    DamageType GetDamageType() const { return damageType_; }
+    railguard::DamageType DamageType() const { return damageType_; }
     const Range& DamageRange() const { return damageRange_; }
     const std::optional<std::int32_t>& ResultDamage() const { return resultDamage_; }
 
@@ -37,7 +38,7 @@ public:
 
 private:
     Range damageRange_;
-    DamageType damageType_ = DamageType::Physical;
+    railguard::DamageType damageType_ = railguard::DamageType::Physical;
     std::optional<std::int32_t> resultDamage_;
 };
 

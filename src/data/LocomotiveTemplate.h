@@ -14,7 +14,7 @@ namespace railguard {
 // pool and how fast that refills.
 class LocomotiveTemplate {
 public:
-    const std::string& Nmae() const { return name_; }
+    const std::string& Name() const { return name_; }
     const std::string& Description() const { return description_; }
     std::int32_t ID() const { return id_; }
     const std::string& Ico() const { return ico_; }

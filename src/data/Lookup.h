@@ -26,18 +26,20 @@ const T& FindExactlyOne(const std::vector<Item>& items, Match matches, const T& 
         return *found;
     }
     throw platform::ContentException(
-        {{file, pointer, count == 0 ? "no entry has " + what : std::to_string(count) + " entries have " + what}});
+        {{file, pointer,
+          count == 0 ? "no entry has " + what : std::to_string(count) + " entries have " + what}});
 }
 
 // Reports every entry whose key was already used by an earlier one.
 template <class Item, class KeyOf>
-void ReportDuplicates(const std::vector<Item>& items, KeyOf keyOf, const std::string& what, const std::string& file,
-                      const std::string& pointer, platform::ContentErrors& errors) {
+void ReportDuplicates(const std::vector<Item>& items, KeyOf keyOf, const std::string& what,
+                      const std::string& file, const std::string& pointer, platform::ContentErrors& errors) {
     for (std::size_t i = 0; i < items.size(); ++i) {
         for (std::size_t j = 0; j < i; ++j) {
             if (keyOf(items[i]) == keyOf(items[j])) {
                 errors.push_back({file, platform::JsonPointerAppend(pointer, i),
-                                  "the same " + what + " as entry " + std::to_string(j) + " (each " + what + " must be unique)"});
+                                  "the same " + what + " as entry " + std::to_string(j) + " (each " + what +
+                                      " must be unique)"});
                 break;
             }
         }

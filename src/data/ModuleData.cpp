@@ -23,7 +23,8 @@ RocketBarragePODModuleData::RocketBarragePODModuleData(const RocketBarragePODMod
                                                        railguard::Team team)
     : ShootingModuleData(templateData, team), abilityData_(templateData.RocketBarragePODAbilityData()) {}
 
-AntiMissileModuleData::AntiMissileModuleData(const AntiMissileModuleTemplate& templateData, railguard::Team team)
+AntiMissileModuleData::AntiMissileModuleData(const AntiMissileModuleTemplate& templateData,
+                                             railguard::Team team)
     : ModuleData(templateData, team),
       healthData_(templateData.HealthData()),
       range_(templateData.Range()),

@@ -10,18 +10,21 @@ namespace railguard {
 namespace {
 using platform::PolymorphicRegistration;
 const PolymorphicRegistration<PlugableTemplateData, CannonModuleTemplate> kCannon("CannonModuleTemplate");
-const PolymorphicRegistration<PlugableTemplateData, AutoCannonModuleTemplate> kAutoCannon("AutoCannonModuleTemplate");
+const PolymorphicRegistration<PlugableTemplateData, AutoCannonModuleTemplate> kAutoCannon(
+    "AutoCannonModuleTemplate");
 const PolymorphicRegistration<PlugableTemplateData, MortarModuleTemplate> kMortar("MortarModuleTemplate");
 const PolymorphicRegistration<PlugableTemplateData, RocketLauncherModuleTemplate> kRocketLauncher(
     "RocketLauncherModuleTemplate");
 const PolymorphicRegistration<PlugableTemplateData, RailgunModuleTemplate> kRailgun("RailgunModuleTemplate");
-const PolymorphicRegistration<PlugableTemplateData, MissilePODModuleTemplate> kMissilePod("MissilePODModuleTemplate");
+const PolymorphicRegistration<PlugableTemplateData, MissilePODModuleTemplate> kMissilePod(
+    "MissilePODModuleTemplate");
 const PolymorphicRegistration<PlugableTemplateData, RocketBarragePODModuleTemplate> kRocketBarragePod(
     "RocketBarragePODModuleTemplate");
 const PolymorphicRegistration<PlugableTemplateData, AntiMissileModuleTemplate> kAntiMissile(
     "AntiMissileModuleTemplate");
 const PolymorphicRegistration<PlugableTemplateData, JammerTemplate> kJammer("JammerTemplate");
-const PolymorphicRegistration<PlugableTemplateData, ContainerCargoTemplate> kContainer("ContainerCargoTemplate");
+const PolymorphicRegistration<PlugableTemplateData, ContainerCargoTemplate> kContainer(
+    "ContainerCargoTemplate");
 }  // namespace
 
 std::shared_ptr<IPlugable> CannonModuleTemplate::GetData(Team team) const {

@@ -54,7 +54,9 @@ public:
 
 class MissilePODModuleTemplate final : public GunModuleTemplate {
 public:
-    const std::shared_ptr<const railguard::MissilePODAbilityData>& MissilePODAbilityData() const { return abilityData_; }
+    const std::shared_ptr<const railguard::MissilePODAbilityData>& MissilePODAbilityData() const {
+        return abilityData_;
+    }
     std::shared_ptr<IPlugable> GetData(Team team) const override;
 
     template <class V>

@@ -7,7 +7,9 @@ namespace railguard {
 
 namespace {
 const platform::AssetRegistration<PlugableCollection> kRegistration("PlugableCollection");
-const PlugableTemplateData& Deref(const std::unique_ptr<PlugableTemplateData>& t) { return *t; }
+const PlugableTemplateData& Deref(const std::unique_ptr<PlugableTemplateData>& t) {
+    return *t;
+}
 }  // namespace
 
 std::vector<const PlugableTemplateData*> PlugableCollection::Items() const {
@@ -33,9 +35,9 @@ void PlugableCollection::Validate(const platform::AssetDatabase&, platform::Cont
             return;
         }
     }
-    ReportDuplicates(items_, [](const std::unique_ptr<PlugableTemplateData>& t) { return t->Key(); }, "key",
-                     File(), "/items",
-                     errors);
+    ReportDuplicates(
+        items_, [](const std::unique_ptr<PlugableTemplateData>& t) { return t->Key(); }, "key", File(),
+        "/items", errors);
 }
 
 }  // namespace railguard

@@ -4,6 +4,8 @@
 
 namespace railguard {
 
-std::string PlugableKey::ToString() const { return fmt::format("{} {}", platform::EnumName(slotType_), id_); }
+std::string PlugableKey::ToString() const {
+    return fmt::format("{} {}", platform::EnumName(slotType_), id_);
+}
 
 }  // namespace railguard

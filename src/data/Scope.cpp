@@ -4,6 +4,8 @@
 
 namespace railguard {
 
-std::string Scope::ToString() const { return fmt::format("[{}, {}]", min, max); }
+std::string Scope::ToString() const {
+    return fmt::format("[{}, {}]", min, max);
+}
 
 }  // namespace railguard

@@ -28,7 +28,6 @@ public:
 
 protected:
     explicit SlotData(std::int32_t positionIndex) : positionIndex_(positionIndex) {}
-    void SetPositionIndex(std::int32_t positionIndex) { positionIndex_ = positionIndex; }
 
 private:
     std::int32_t positionIndex_;

@@ -27,7 +27,9 @@ TrainData::TrainData(railguard::Team team, std::shared_ptr<LocomotiveData> locom
     locomotive_->RemoveEnergy(required);
 }
 
-void TrainData::AddCarriage(std::shared_ptr<CarriageData> carriage) { carriages_.push_back(Required(std::move(carriage))); }
+void TrainData::AddCarriage(std::shared_ptr<CarriageData> carriage) {
+    carriages_.push_back(Required(std::move(carriage)));
+}
 
 void TrainData::InsertCarriage(std::size_t index, std::shared_ptr<CarriageData> carriage) {
     if (index > carriages_.size()) {
@@ -48,8 +50,8 @@ void TrainData::RemoveCarriage(const CarriageData& carriage) {
 
 void TrainData::RemoveCarriageAt(std::size_t index) {
     if (index >= carriages_.size()) {
-        throw std::out_of_range("RemoveCarriageAt: index " + std::to_string(index) + " is outside a train of " +
-                                std::to_string(carriages_.size()) + " carriages");
+        throw std::out_of_range("RemoveCarriageAt: index " + std::to_string(index) +
+                                " is outside a train of " + std::to_string(carriages_.size()) + " carriages");
     }
     carriages_.erase(carriages_.begin() + static_cast<std::ptrdiff_t>(index));
 }

@@ -24,8 +24,9 @@ const T* OneCollection(const platform::AssetDatabase& assets, const char* typeNa
                        const std::string& pointer, ContentErrors& errors) {
     const auto all = assets.All<T>();
     if (all.size() != 1) {
-        errors.push_back({file, pointer, "the content needs exactly one " + std::string(typeName) +
-                                             " to build this train from, and has " + std::to_string(all.size())});
+        errors.push_back({file, pointer,
+                          "the content needs exactly one " + std::string(typeName) +
+                              " to build this train from, and has " + std::to_string(all.size())});
         return nullptr;
     }
     return all.front()->Broken() ? nullptr : all.front();
@@ -59,30 +60,35 @@ bool Fits(const SlotTemplate& slot, const PlugableTemplateData& item) {
 
 void CheckTrainTemplate(const InitialTrainTemplate& train, const platform::AssetDatabase& assets,
                         const std::string& file, const std::string& pointer, ContentErrors& errors) {
-    const auto* locomotives = OneCollection<LocomotiveCollection>(assets, "LocomotiveCollection", file, pointer, errors);
-    const auto* carriages = OneCollection<CarriageCollection>(assets, "CarriageCollection", file, pointer, errors);
-    const auto* items = OneCollection<PlugableCollection>(assets, "PlugableCollection", file, pointer, errors);
+    const auto* locomotives =
+        OneCollection<LocomotiveCollection>(assets, "LocomotiveCollection", file, pointer, errors);
+    const auto* carriages =
+        OneCollection<CarriageCollection>(assets, "CarriageCollection", file, pointer, errors);
+    const auto* items =
+        OneCollection<PlugableCollection>(assets, "PlugableCollection", file, pointer, errors);
     if (!locomotives || !carriages || !items) {
         return;
     }
-    Lookup([&]() -> const LocomotiveTemplate& { return locomotives->GetLocomotive(train.LocomotiveID()); }, file,
-           JsonPointerAppend(pointer, "locomotiveID"), errors);
+    Lookup([&]() -> const LocomotiveTemplate& { return locomotives->GetLocomotive(train.LocomotiveID()); },
+           file, JsonPointerAppend(pointer, "locomotiveID"), errors);
     for (std::size_t c = 0; c < train.Carriages().size(); ++c) {
         const InitialCarriageTemplate& entry = train.Carriages()[c];
         const std::string carriagePointer = JsonPointerAppend(JsonPointerAppend(pointer, "carriages"), c);
-        const CarriageTemplateData* carriage =
-            Lookup([&]() -> const CarriageTemplateData& { return carriages->GetCarriage(entry.CarriageID()); }, file,
-                   JsonPointerAppend(carriagePointer, "carriageID"), errors);
+        const CarriageTemplateData* carriage = Lookup(
+            [&]() -> const CarriageTemplateData& { return carriages->GetCarriage(entry.CarriageID()); }, file,
+            JsonPointerAppend(carriagePointer, "carriageID"), errors);
         std::vector<std::int32_t> usedIndexes;
         for (std::size_t m = 0; m < entry.Modules().size(); ++m) {
             const IndexKey& placed = entry.Modules()[m];
-            const std::string modulePointer = JsonPointerAppend(JsonPointerAppend(carriagePointer, "modules"), m);
+            const std::string modulePointer =
+                JsonPointerAppend(JsonPointerAppend(carriagePointer, "modules"), m);
             const PlugableTemplateData* item =
                 Lookup([&]() -> const PlugableTemplateData& { return items->GetItem(placed.key); }, file,
                        JsonPointerAppend(modulePointer, "key"), errors);
             if (std::find(usedIndexes.begin(), usedIndexes.end(), placed.index) != usedIndexes.end()) {
-                errors.push_back({file, JsonPointerAppend(modulePointer, "index"),
-                                  "slot " + std::to_string(placed.index) + " is filled twice in this carriage"});
+                errors.push_back(
+                    {file, JsonPointerAppend(modulePointer, "index"),
+                     "slot " + std::to_string(placed.index) + " is filled twice in this carriage"});
             }
             usedIndexes.push_back(placed.index);
             if (!carriage) {
@@ -95,8 +101,9 @@ void CheckTrainTemplate(const InitialTrainTemplate& train, const platform::Asset
                                       std::to_string(carriage->Slots().size()) + ")"});
             } else if (item && !Fits(*carriage->Slots()[static_cast<std::size_t>(placed.index)], *item)) {
                 errors.push_back({file, JsonPointerAppend(modulePointer, "key"),
-                                  item->Key().ToString() + " does not fit slot " + std::to_string(placed.index) +
-                                      " of carriage " + std::to_string(entry.CarriageID()) +
+                                  item->Key().ToString() + " does not fit slot " +
+                                      std::to_string(placed.index) + " of carriage " +
+                                      std::to_string(entry.CarriageID()) +
                                       " (the kind and size must match)"});
             }
         }

@@ -9,6 +9,8 @@ void ValueData::SetCurrentValue(float value) {
     OnChange.Raise(value);
 }
 
-bool ValueData::IsDepleted() const { return std::trunc(currentValue_) <= 0.0f; }
+bool ValueData::IsDepleted() const {
+    return std::trunc(currentValue_) <= 0.0f;
+}
 
 }  // namespace railguard

@@ -10,6 +10,7 @@
 
 #include "platform/content/AssetName.h"
 #include "platform/content/FieldReader.h"
+#include "platform/content/ForeignContent.h"
 #include "platform/content/PolymorphicTypes.h"
 
 namespace fs = std::filesystem;
@@ -54,7 +55,8 @@ std::unique_ptr<AssetDatabase> AssetDatabase::Load(const fs::path& folder) {
 void AssetDatabase::Scan() {
     std::vector<fs::path> entries;
     std::error_code ec;
-    for (auto it = fs::recursive_directory_iterator(folder_, fs::directory_options::skip_permission_denied, ec);
+    for (auto it =
+             fs::recursive_directory_iterator(folder_, fs::directory_options::skip_permission_denied, ec);
          !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
         entries.push_back(it->path());
     }
@@ -89,6 +91,10 @@ void AssetDatabase::Scan() {
             errors_.push_back({relative, "", "file name does not make a valid asset name: " + *problem});
             continue;
         }
+        if (ForeignContent::Find(name)) {
+            foreign_.push_back({name, relative, path});
+            continue;
+        }
         std::ifstream in(path, std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
@@ -104,19 +110,22 @@ void AssetDatabase::Scan() {
             continue;
         }
         if (!document.is_object()) {
-            errors_.push_back({relative, "", std::string("expected an object, found ") + document.type_name()});
+            errors_.push_back(
+                {relative, "", std::string("expected an object, found ") + document.type_name()});
             continue;
         }
         auto type = document.find("type");
         if (type == document.end() || !type->is_string()) {
-            errors_.push_back({relative, type == document.end() ? "" : "/type",
-                               "expected \"type\" naming an asset type (" + PolymorphicTypes<Asset>::Names() + ")"});
+            errors_.push_back(
+                {relative, type == document.end() ? "" : "/type",
+                 "expected \"type\" naming an asset type (" + PolymorphicTypes<Asset>::Names() + ")"});
             continue;
         }
         const auto* entry = PolymorphicTypes<Asset>::Find(type->get<std::string>());
         if (!entry) {
-            errors_.push_back({relative, "/type", "unknown asset type '" + type->get<std::string>() + "' (known: " +
-                                                      PolymorphicTypes<Asset>::Names() + ")"});
+            errors_.push_back({relative, "/type",
+                               "unknown asset type '" + type->get<std::string>() +
+                                   "' (known: " + PolymorphicTypes<Asset>::Names() + ")"});
             continue;
         }
         std::unique_ptr<Asset> asset = entry->create();

@@ -24,7 +24,8 @@ std::optional<std::string> Problem(std::string_view name) {
             segmentEmpty = true;
         } else if (!IsNameChar(c)) {
             return "asset name '" + std::string(name) +
-                   "' may hold only letters, digits, '_', '-' and '/' (it names a file inside the content folder)";
+                   "' may hold only letters, digits, '_', '-' and '/' (it names a file inside the content "
+                   "folder)";
         } else {
             segmentEmpty = false;
         }

@@ -10,7 +10,8 @@
 namespace platform {
 
 // Registers an asset type under the name its files give as "type"; put one in the type's
-// .cpp:  static const platform::AssetRegistration<LocomotiveCollection> kRegistration("LocomotiveCollection");
+// .cpp:  static const platform::AssetRegistration<LocomotiveCollection>
+// kRegistration("LocomotiveCollection");
 template <class T>
 struct AssetRegistration {
     explicit AssetRegistration(std::string name) : registration(std::move(name)) {}

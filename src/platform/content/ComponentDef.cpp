@@ -7,7 +7,8 @@ namespace platform {
 void ComponentDef::ReadContent(FieldReader& reader, const nlohmann::json& value, const std::string& at) {
     pointer = at;
     if (!value.is_object()) {
-        reader.AddError(at, std::string("expected a component object with a \"type\", found ") + value.type_name());
+        reader.AddError(
+            at, std::string("expected a component object with a \"type\", found ") + value.type_name());
         return;
     }
     auto it = value.find("type");

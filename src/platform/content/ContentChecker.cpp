@@ -1,20 +1,27 @@
 #include "platform/content/ContentChecker.h"
 
 #include "platform/content/AssetDatabase.h"
+#include "platform/content/ForeignContent.h"
 
 namespace platform {
 
 int ContentChecker::Run(const std::filesystem::path& folder, std::ostream& summary, std::ostream& problems) {
     const auto assets = AssetDatabase::Load(folder);
-    if (!assets->Ok()) {
-        for (const ContentError& e : assets->Errors()) {
+    ContentErrors errors = assets->Errors();
+    for (const auto& foreign : assets->ForeignFiles()) {
+        ContentErrors own = ForeignContent::Find(foreign.name)(foreign.path, foreign.file);
+        errors.insert(errors.end(), own.begin(), own.end());
+    }
+    if (!errors.empty()) {
+        for (const ContentError& e : errors) {
             problems << e.ToString() << '\n';
         }
-        problems << assets->Errors().size() << (assets->Errors().size() == 1 ? " problem" : " problems") << " in "
+        problems << errors.size() << (errors.size() == 1 ? " problem" : " problems") << " in "
                  << folder.string() << '\n';
         return 1;
     }
-    summary << "Content is clean: " << assets->Count() << " assets in " << assets->Folder().string() << '\n';
+    summary << "Content is clean: " << assets->Count() << " assets and " << assets->ForeignFiles().size()
+            << " other files in " << assets->Folder().string() << '\n';
     return 0;
 }
 

@@ -8,9 +8,13 @@
 namespace platform {
 
 namespace {
-std::string Found(const nlohmann::json& value) { return std::string(value.type_name()); }
+std::string Found(const nlohmann::json& value) {
+    return std::string(value.type_name());
+}
 
-std::string PathText(const std::string& path) { return path.empty() ? "the top object" : "'" + path + "'"; }
+std::string PathText(const std::string& path) {
+    return path.empty() ? "the top object" : "'" + path + "'";
+}
 }  // namespace
 
 FieldReader::FieldReader(std::string file, ContentErrors& errors, const AssetDatabase* assets,
@@ -23,7 +27,8 @@ void FieldReader::AddError(const std::string& pointer, std::string message) {
 }
 
 void FieldReader::ReadFields(const nlohmann::json& value, const std::string& pointer,
-                             std::initializer_list<std::string_view> ignored, const std::function<void()>& visit) {
+                             std::initializer_list<std::string_view> ignored,
+                             const std::function<void()>& visit) {
     if (!value.is_object()) {
         AddError(pointer, "expected an object, found " + Found(value));
         return;
@@ -42,7 +47,8 @@ void FieldReader::ReadFields(const nlohmann::json& value, const std::string& poi
                 fields += k;
             }
             AddError(JsonPointerAppend(pointer, key),
-                     "unknown field '" + key + "'" + (fields.empty() ? " (this object has no fields)" : " (fields: " + fields + ")"));
+                     "unknown field '" + key + "'" +
+                         (fields.empty() ? " (this object has no fields)" : " (fields: " + fields + ")"));
         }
     }
 }
@@ -54,7 +60,8 @@ const nlohmann::json* FieldReader::Claim(std::string_view name) {
     return it == scope.object->end() ? nullptr : &*it;
 }
 
-bool FieldReader::ExpectType(const nlohmann::json& value, const std::string& pointer, bool ok, const char* expected) {
+bool FieldReader::ExpectType(const nlohmann::json& value, const std::string& pointer, bool ok,
+                             const char* expected) {
     if (!ok) {
         AddError(pointer, std::string("expected ") + expected + ", found " + Found(value));
     }
@@ -67,12 +74,14 @@ std::optional<std::int64_t> FieldReader::ReadInteger(const nlohmann::json& value
         return std::nullopt;
     }
     if (value.is_number_unsigned() && value.get<std::uint64_t>() > static_cast<std::uint64_t>(max)) {
-        AddError(pointer, "integer " + value.dump() + " is outside " + std::to_string(min) + ".." + std::to_string(max));
+        AddError(pointer, "integer " + value.dump() + " is outside " + std::to_string(min) + ".." +
+                              std::to_string(max));
         return std::nullopt;
     }
     const std::int64_t v = value.get<std::int64_t>();
     if (v < min || v > max) {
-        AddError(pointer, "integer " + value.dump() + " is outside " + std::to_string(min) + ".." + std::to_string(max));
+        AddError(pointer, "integer " + value.dump() + " is outside " + std::to_string(min) + ".." +
+                              std::to_string(max));
         return std::nullopt;
     }
     return v;
@@ -107,11 +116,13 @@ std::optional<std::size_t> FieldReader::ReadEnum(const nlohmann::json& value, co
 }
 
 bool FieldReader::ReadFloats(const nlohmann::json& value, const std::string& pointer, float* out, int count) {
-    const bool shaped = value.is_array() && value.size() == static_cast<std::size_t>(count) &&
-                        std::all_of(value.begin(), value.end(), [](const nlohmann::json& v) { return v.is_number(); });
+    const bool shaped =
+        value.is_array() && value.size() == static_cast<std::size_t>(count) &&
+        std::all_of(value.begin(), value.end(), [](const nlohmann::json& v) { return v.is_number(); });
     if (!shaped) {
         AddError(pointer, "expected an array of " + std::to_string(count) + " numbers, found " +
-                              (value.is_array() ? "an array of " + std::to_string(value.size()) + " items" : Found(value)));
+                              (value.is_array() ? "an array of " + std::to_string(value.size()) + " items"
+                                                : Found(value)));
         return false;
     }
     for (int i = 0; i < count; ++i) {
@@ -120,7 +131,8 @@ bool FieldReader::ReadFloats(const nlohmann::json& value, const std::string& poi
     return true;
 }
 
-const Asset* FieldReader::ReadAsset(const nlohmann::json& value, const std::string& pointer, std::string& name) {
+const Asset* FieldReader::ReadAsset(const nlohmann::json& value, const std::string& pointer,
+                                    std::string& name) {
     if (value.is_null()) {
         return nullptr;
     }
@@ -150,11 +162,14 @@ std::optional<TreeTarget> FieldReader::ReadTreeTarget(const nlohmann::json& valu
         bool shaped = true;
         ReadFields(value, pointer, {}, [&] {
             if (const nlohmann::json* p = Claim("path")) {
-                shaped = ExpectType(*p, JsonPointerAppend(pointer, "path"), p->is_string(), "a string") && shaped;
+                shaped =
+                    ExpectType(*p, JsonPointerAppend(pointer, "path"), p->is_string(), "a string") && shaped;
                 path = p->is_string() ? p->get<std::string>() : std::string();
             }
             if (const nlohmann::json* c = Claim("component")) {
-                shaped = ExpectType(*c, JsonPointerAppend(pointer, "component"), c->is_string(), "a string") && shaped;
+                shaped =
+                    ExpectType(*c, JsonPointerAppend(pointer, "component"), c->is_string(), "a string") &&
+                    shaped;
                 component = c->is_string() ? c->get<std::string>() : std::string();
             }
         });
@@ -162,11 +177,13 @@ std::optional<TreeTarget> FieldReader::ReadTreeTarget(const nlohmann::json& valu
             return std::nullopt;
         }
     } else {
-        AddError(pointer, "expected an object path (a string) or {\"path\", \"component\"}, found " + Found(value));
+        AddError(pointer,
+                 "expected an object path (a string) or {\"path\", \"component\"}, found " + Found(value));
         return std::nullopt;
     }
     if (!tree_) {
-        AddError(pointer, "a reference by object path can only point into the prototype or scene it is part of");
+        AddError(pointer,
+                 "a reference by object path can only point into the prototype or scene it is part of");
         return std::nullopt;
     }
     auto target = tree_->Resolve(path);
@@ -193,7 +210,8 @@ const nlohmann::json* FieldReader::ReadTypedObject(const nlohmann::json& value, 
     return &*it;
 }
 
-void FieldReader::ReportNoComponent(const std::string& pointer, const std::string& path, const std::string& component) {
+void FieldReader::ReportNoComponent(const std::string& pointer, const std::string& path,
+                                    const std::string& component) {
     if (component.empty()) {
         AddError(pointer, "object " + PathText(path) + " has no component of the kind this field needs");
     } else {

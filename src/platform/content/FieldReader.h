@@ -35,7 +35,9 @@ class FieldReader;
 // A type whose authored fields are listed once:
 //   template <class V> void VisitFields(V& v) { v("speed", speed); v("target", target); }
 template <class T>
-concept Visitable = requires(T& t, FieldReader& r) { t.VisitFields(r); };
+concept Visitable = requires(T& t, FieldReader& r) {
+    t.VisitFields(r);
+};
 
 // A type that reads itself from its JSON value (for shapes a field list cannot say).
 template <class T>
@@ -77,7 +79,9 @@ public:
 
     void AddError(const std::string& pointer, std::string message);
     // A reader of the same file into the same error list that resolves object paths in `tree`.
-    FieldReader WithTree(const TreeResolver& tree) const { return FieldReader(file_, errors_, assets_, &tree); }
+    FieldReader WithTree(const TreeResolver& tree) const {
+        return FieldReader(file_, errors_, assets_, &tree);
+    }
     // Whether any error was added through this reader.
     bool Failed() const { return failed_; }
     const std::string& File() const { return file_; }
@@ -153,7 +157,8 @@ void FieldReader::ReadValue(const nlohmann::json& value, const std::string& poin
             out = value.get<bool>();
         }
     } else if constexpr (std::is_integral_v<T>) {
-        if (auto v = ReadInteger(value, pointer, std::numeric_limits<T>::min(), std::numeric_limits<T>::max())) {
+        if (auto v =
+                ReadInteger(value, pointer, std::numeric_limits<T>::min(), std::numeric_limits<T>::max())) {
             out = static_cast<T>(*v);
         }
     } else if constexpr (std::is_floating_point_v<T>) {
@@ -203,8 +208,8 @@ void FieldReader::ReadValue(const nlohmann::json& value, const std::string& poin
                 const auto* entry = PolymorphicTypes<Element>::Find(typeName->template get<std::string>());
                 if (!entry) {
                     AddError(JsonPointerAppend(pointer, "type"),
-                             "unknown type '" + typeName->template get<std::string>() + "' (known: " +
-                                 PolymorphicTypes<Element>::Names() + ")");
+                             "unknown type '" + typeName->template get<std::string>() +
+                                 "' (known: " + PolymorphicTypes<Element>::Names() + ")");
                     return;
                 }
                 std::unique_ptr<Element> item = entry->create();
@@ -229,7 +234,8 @@ void FieldReader::ReadValue(const nlohmann::json& value, const std::string& poin
         using Target = typename T::AssetType;
         const auto* typed = dynamic_cast<const Target*>(asset);
         if (!typed) {
-            AddError(pointer, "asset '" + name + "' is a " + asset->TypeName() + ", not the kind this field needs");
+            AddError(pointer,
+                     "asset '" + name + "' is a " + asset->TypeName() + ", not the kind this field needs");
             return;
         }
         out = T(name, typed);
@@ -264,16 +270,16 @@ void FieldReader::ReadValue(const nlohmann::json& value, const std::string& poin
     } else if constexpr (Visitable<T>) {
         ReadObject(value, pointer, out);
     } else {
-        static_assert(sizeof(T) == 0, "this member type cannot be authored: give it VisitFields or ReadContent");
+        static_assert(sizeof(T) == 0,
+                      "this member type cannot be authored: give it VisitFields or ReadContent");
     }
 }
 
 template <class Base, class Derived>
 PolymorphicRegistration<Base, Derived>::PolymorphicRegistration(std::string name) {
-    PolymorphicTypes<Base>::Add({std::move(name), [] { return std::unique_ptr<Base>(new Derived()); },
-                                 [](FieldReader& reader, Base& object) {
-                                     static_cast<Derived&>(object).VisitFields(reader);
-                                 }});
+    PolymorphicTypes<Base>::Add(
+        {std::move(name), [] { return std::unique_ptr<Base>(new Derived()); },
+         [](FieldReader& reader, Base& object) { static_cast<Derived&>(object).VisitFields(reader); }});
 }
 
 }  // namespace platform

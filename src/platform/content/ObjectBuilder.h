@@ -28,7 +28,8 @@ public:
     // exception goes on.
     SceneObject& Build(const ObjectDef& def, Transform* parent);
     // False (with the problems added to `errors`) when a field could not be set.
-    bool Fill(const std::string& file, const AssetDatabase* assets, const TreeResolver& tree, ContentErrors& errors);
+    bool Fill(const std::string& file, const AssetDatabase* assets, const TreeResolver& tree,
+              ContentErrors& errors);
 
 private:
     void BuildInto(const ObjectDef& def, SceneObject& object);

@@ -45,9 +45,11 @@ const ObjectDef* FindDef(std::span<const ObjectDef> roots, std::string_view path
     return current;
 }
 
-void CheckObject(FieldReader& reader, const DefinitionTree& tree, const ObjectDef& def, const std::string& pointer) {
+void CheckObject(FieldReader& reader, const DefinitionTree& tree, const ObjectDef& def,
+                 const std::string& pointer) {
     if (def.layer < 0 || def.layer > 31) {
-        reader.AddError(JsonPointerAppend(pointer, "layer"), "layer " + std::to_string(def.layer) + " is outside 0..31");
+        reader.AddError(JsonPointerAppend(pointer, "layer"),
+                        "layer " + std::to_string(def.layer) + " is outside 0..31");
     }
     for (const ComponentDef& c : def.components) {
         if (!c.type) {
@@ -59,7 +61,8 @@ void CheckObject(FieldReader& reader, const DefinitionTree& tree, const ObjectDe
                                    [&] { c.type->visit(componentReader, *detached); });
     }
     for (std::size_t i = 0; i < def.children.size(); ++i) {
-        CheckObject(reader, tree, def.children[i], JsonPointerAppend(JsonPointerAppend(pointer, "children"), i));
+        CheckObject(reader, tree, def.children[i],
+                    JsonPointerAppend(JsonPointerAppend(pointer, "children"), i));
     }
 }
 
@@ -117,13 +120,14 @@ std::optional<TreeTarget> LiveTree::Resolve(std::string_view path) const {
         if (const auto* entry = ComponentRegistry::Find(typeid(*c))) {
             target.components.emplace_back(entry->name, c.get());
         } else {
-            target.components.emplace_back(std::string(), c.get());
+            target.components.emplace_back(std::string_view(), c.get());
         }
     }
     return target;
 }
 
-void CheckObjectTree(FieldReader& reader, std::span<const ObjectDef> roots, const std::string& pointer, TreeTop top) {
+void CheckObjectTree(FieldReader& reader, std::span<const ObjectDef> roots, const std::string& pointer,
+                     TreeTop top) {
     DefinitionTree tree(roots, top);
     if (top == TreeTop::Root) {
         if (!roots.empty()) {

@@ -49,6 +49,7 @@ private:
 // Checks the definitions of a whole tree: every component's fields are read into a detached
 // instance, references resolved against the definitions. `pointer` is where `roots` are
 // authored ("/root" holds a prototype's one root, "/objects" a scene's list).
-void CheckObjectTree(FieldReader& reader, std::span<const ObjectDef> roots, const std::string& pointer, TreeTop top);
+void CheckObjectTree(FieldReader& reader, std::span<const ObjectDef> roots, const std::string& pointer,
+                     TreeTop top);
 
 }  // namespace platform

@@ -18,6 +18,9 @@ void Prototype::AfterRead(FieldReader& reader) {
 }
 
 SceneObject& Prototype::Instantiate(Engine& engine, Transform* parent) const {
+    if (Broken()) {
+        throw ContentException({{File(), "", "the prototype has content errors and cannot be cloned"}});
+    }
     ObjectBuilder builder(engine);
     SceneObject& root = builder.Build(Root(), parent);
     ContentErrors errors;
@@ -36,9 +39,10 @@ SceneObject& Prototype::Instantiate(Engine& engine, Transform* parent) const {
 void Prototype::FailMissingComponent(SceneObject& clone, const std::type_info& type) const {
     clone.GetEngine().DestroyImmediate(clone);
     const auto* entry = ComponentRegistry::Find(type);
-    throw ContentException({{File(), "/root/components",
-                             "the root object has no " + (entry ? "'" + entry->name + "' component" :
-                                                                  std::string("component of the kind the game needs"))}});
+    throw ContentException(
+        {{File(), "/root/components",
+          "the root object has no " + (entry ? "'" + entry->name + "' component"
+                                             : std::string("component of the kind the game needs"))}});
 }
 
 }  // namespace platform

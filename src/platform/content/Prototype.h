@@ -28,7 +28,8 @@ public:
     const ObjectDef& Root() const { return root_; }
 
     // Builds a clone under `parent` (none: a root object). Throws ContentException, leaving
-    // nothing behind, when the clone cannot be built.
+    // nothing behind, when the clone cannot be built (or the prototype is broken), and passes
+    // on, likewise, what a component's constructor throws.
     SceneObject& Instantiate(Engine& engine, Transform* parent = nullptr) const;
 
     // A clone's component T on its root object; a prototype without one is a content error.

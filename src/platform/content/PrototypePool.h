@@ -17,7 +17,8 @@ namespace platform {
 // is gone) and hands back the component T of the clone's root. The prototype belongs to
 // the asset database, which outlives every pool.
 template <class T>
-std::function<T*()> PrototypeFactory(Engine& engine, const Prototype& prototype, Transform* parent = nullptr) {
+std::function<T*()> PrototypeFactory(Engine& engine, const Prototype& prototype,
+                                     Transform* parent = nullptr) {
     Ref<Transform> holder(parent);
     return [&engine, &prototype, holder]() -> T* { return &prototype.Instantiate<T>(engine, holder.Get()); };
 }
@@ -26,7 +27,8 @@ std::function<T*()> PrototypeFactory(Engine& engine, const Prototype& prototype,
 // pool (`onCreated`), take activates, return deactivates, destroy destroys. Held by pointer
 // so the pool a clone is told about stays where it is.
 template <class T>
-std::unique_ptr<ObjectPool<T>> MakePrototypePool(Engine& engine, const Prototype& prototype, Transform* parent = nullptr,
+std::unique_ptr<ObjectPool<T>> MakePrototypePool(Engine& engine, const Prototype& prototype,
+                                                 Transform* parent = nullptr,
                                                  std::function<void(T&, ObjectPool<T>&)> onCreated = {},
                                                  int defaultCapacity = ObjectPool<T>::kDefaultCapacity,
                                                  int maxSize = ObjectPool<T>::kDefaultMaxSize) {
@@ -39,7 +41,8 @@ std::unique_ptr<ObjectPool<T>> MakePrototypePool(Engine& engine, const Prototype
         }
         return made;
     };
-    auto pool = std::make_unique<ObjectPool<T>>(MakeScenePool<T>(std::move(create), defaultCapacity, maxSize));
+    auto pool =
+        std::make_unique<ObjectPool<T>>(MakeScenePool<T>(std::move(create), defaultCapacity, maxSize));
     *self = pool.get();
     return pool;
 }

@@ -15,19 +15,26 @@
 
 namespace platform {
 
-SceneManager::SceneManager(Engine& engine) : engine_(engine) { engine_.AddSystem(*this); }
+SceneManager::SceneManager(Engine& engine) : engine_(engine) {
+    engine_.AddSystem(*this);
+}
 
-SceneManager::~SceneManager() { engine_.RemoveSystem(*this); }
+SceneManager::~SceneManager() {
+    engine_.RemoveSystem(*this);
+}
 
 void SceneManager::SetContent(const AssetDatabase& assets) {
-    buildList_ = assets.Get<SceneBuildList>(SceneBuildList::kAssetName);
-    if (!buildList_) {
+    const auto* buildList = assets.Get<SceneBuildList>(SceneBuildList::kAssetName);
+    if (!buildList) {
         throw ContentException({{std::string(SceneBuildList::kAssetName) + ".json", "",
                                  "the content has no scene build list of type SceneBuildList"}});
     }
+    buildList_ = buildList;
 }
 
-int SceneManager::SceneCount() const { return buildList_ ? buildList_->Count() : 0; }
+int SceneManager::SceneCount() const {
+    return buildList_ ? buildList_->Count() : 0;
+}
 
 std::shared_ptr<const SceneLoad> SceneManager::LoadSceneAsync(int buildIndex) {
     if (buildIndex < 0 || buildIndex >= SceneCount()) {
@@ -49,7 +56,8 @@ void SceneManager::KeepOnLoad(SceneObject& object) {
 }
 
 bool SceneManager::IsKeptOnLoad(const SceneObject& object) const {
-    return std::any_of(kept_.begin(), kept_.end(), [&](const Ref<SceneObject>& r) { return r.Get() == &object; });
+    return std::any_of(kept_.begin(), kept_.end(),
+                       [&](const Ref<SceneObject>& r) { return r.Get() == &object; });
 }
 
 void SceneManager::BeginFrame() {
@@ -61,29 +69,31 @@ void SceneManager::BeginFrame() {
         current_->load = queued_.front();
         queued_.pop_front();
         current_->scene = &buildList_->Get(current_->load->BuildIndex());
+        if (current_->scene->Broken()) {
+            Log::Error("Scene {} has content errors and cannot be loaded", current_->scene->Name());
+            Abandon(*current_);
+            current_.reset();
+            return;
+        }
         current_->builder = std::make_unique<ObjectBuilder>(engine_);
         for (const ObjectDef& def : current_->scene->Objects()) {
             current_->totalObjects += def.CountObjects();
         }
     }
-    // Unload (and the destroys it brings) may start another load from a life call, so the
-    // finished one is taken off first.
     try {
         if (current_->built) {
-            std::unique_ptr<Loading> loading = std::move(current_);
-            Activate(*loading);
+            Activate(*current_);
+            current_.reset();
         } else {
             BuildPart(*current_);
         }
     } catch (const std::exception& e) {
-        // A component constructor or life call threw; the scene cannot be built as authored.
-        if (current_) {
-            Log::Error("Scene {}: {}", current_->scene->Name(), e.what());
+        // A component constructor threw; the scene cannot be built as authored.
+        Log::Error("Scene {}: {}", current_->scene->Name(), e.what());
+        if (!current_->load->IsDone()) {
             Abandon(*current_);
-            current_.reset();
-        } else {
-            Log::Error("Scene activation failed: {}", e.what());
         }
+        current_.reset();
     }
 }
 
@@ -101,9 +111,9 @@ void SceneManager::BuildPart(Loading& loading) {
         loading.built = true;
         loading.load->progress_ = kBuiltProgress;
     } else {
-        loading.load->progress_ =
-            std::min(kBuiltProgress * static_cast<float>(loading.builtObjects) / static_cast<float>(loading.totalObjects),
-                     std::nextafter(kBuiltProgress, 0.0f));
+        loading.load->progress_ = std::min(kBuiltProgress * static_cast<float>(loading.builtObjects) /
+                                               static_cast<float>(loading.totalObjects),
+                                           std::nextafter(kBuiltProgress, 0.0f));
     }
 }
 
@@ -111,15 +121,16 @@ void SceneManager::Activate(Loading& loading) {
     std::vector<SceneObject*> roots;
     for (const Ref<SceneObject>& root : loading.roots) {
         if (!root) {
-            Log::Error("Scene {}: an object of the scene was destroyed while it loaded", loading.scene->Name());
+            Log::Error("Scene {}: an object of the scene was destroyed while it loaded",
+                       loading.scene->Name());
             Abandon(loading);
             return;
         }
         roots.push_back(root.Get());
     }
     ContentErrors errors;
-    if (!loading.builder->Fill(loading.scene->File(), loading.scene->Assets(), LiveTree(roots, TreeTop::Roots),
-                               errors)) {
+    if (!loading.builder->Fill(loading.scene->File(), loading.scene->Assets(),
+                               LiveTree(roots, TreeTop::Roots), errors)) {
         for (const ContentError& e : errors) {
             Log::Error("{}", e.ToString());
         }

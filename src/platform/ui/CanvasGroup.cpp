@@ -1,9 +1,14 @@
 #include "platform/ui/CanvasGroup.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Canvas.h"
 
 namespace platform {
+
+void CanvasGroup::SetAlpha(float alpha) { alpha_ = std::isnan(alpha) ? 0.0f : std::clamp(alpha, 0.0f, 1.0f); }
 
 CanvasGroupState ResolveCanvasGroups(const SceneObject& object) {
     CanvasGroupState state;
@@ -12,7 +17,7 @@ CanvasGroupState ResolveCanvasGroups(const SceneObject& object) {
             if (!group->IsActiveAndEnabled()) {
                 continue;
             }
-            state.alpha *= group->alpha;
+            state.alpha *= group->Alpha();
             state.interactable = state.interactable && group->interactable;
             state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
         }

@@ -8,9 +8,15 @@ namespace platform {
 // below it, and with blocksRaycasts off nothing below it catches the pointer.
 class CanvasGroup : public Behaviour {
 public:
-    float alpha = 1.0f;
     bool interactable = true;
     bool blocksRaycasts = true;
+
+    float Alpha() const { return alpha_; }
+    // Clamped to [0, 1].
+    void SetAlpha(float alpha);
+
+private:
+    float alpha_ = 1.0f;
 };
 
 // What the CanvasGroups above an object (and on it) add up to.

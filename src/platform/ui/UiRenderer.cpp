@@ -108,7 +108,7 @@ void DrawObject(const SceneObject& object, const Inherited& parent, bool isCanva
     here.button = object.GetComponent<Button>();
     for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
         if (group->IsActiveAndEnabled()) {
-            here.alpha *= group->alpha;
+            here.alpha *= group->Alpha();
         }
     }
     const RectTransform* rect = isCanvasRoot ? nullptr : object.GetComponent<RectTransform>();

@@ -67,65 +67,83 @@ TEST_P(BrokenContent, GivesOneExactMessage) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, BrokenContent,
     testing::Values(
-        BrokenFile{"MalformedJson", "a.json", "{\"type\": \"Prototype\",\n \"root\": }",
-                   "a.json: /: malformed JSON: parse error at line 2, column 10: syntax error while parsing value - "
-                   "unexpected '}'; expected '[', '{', or a literal"},
+        BrokenFile{
+            "MalformedJson", "a.json", "{\"type\": \"Prototype\",\n \"root\": }",
+            "a.json: /: malformed JSON: parse error at line 2, column 10: syntax error while parsing value - "
+            "unexpected '}'; expected '[', '{', or a literal"},
         BrokenFile{"NotAnObject", "a.json", "[1, 2]", "a.json: /: expected an object, found array"},
-        BrokenFile{"NoType", "a.json", R"({"root": {}})",
-                   "a.json: /: expected \"type\" naming an asset type (CarriageCollection, InitialTrain, "
-                   "LocomotiveCollection, PlugableCollection, Prototype, ScenarioPresets, Scene, SceneBuildList, "
-                   "TrainPresets)"},
-        BrokenFile{"UnknownAssetType", "a.json", R"({"type": "Teapot"})",
-                   "a.json: /type: unknown asset type 'Teapot' (known: CarriageCollection, InitialTrain, "
-                   "LocomotiveCollection, PlugableCollection, Prototype, ScenarioPresets, Scene, SceneBuildList, "
-                   "TrainPresets)"},
+        BrokenFile{
+            "NoType", "a.json", R"({"root": {}})",
+            "a.json: /: expected \"type\" naming an asset type (CarriageCollection, InitialTrain, "
+            "LocomotiveCollection, PlugableCollection, Prototype, ScenarioPresets, Scene, SceneBuildList, "
+            "TrainPresets)"},
+        BrokenFile{
+            "UnknownAssetType", "a.json", R"({"type": "Teapot"})",
+            "a.json: /type: unknown asset type 'Teapot' (known: CarriageCollection, InitialTrain, "
+            "LocomotiveCollection, PlugableCollection, Prototype, ScenarioPresets, Scene, SceneBuildList, "
+            "TrainPresets)"},
         BrokenFile{"UnknownField", "a.json", R"({"type": "Prototype", "rooot": {}})",
                    "a.json: /rooot: unknown field 'rooot' (fields: root)"},
         BrokenFile{"WrongJsonType", "p/a.json", R"({"type": "Prototype", "root": {"name": 5}})",
                    "p/a.json: /root/name: expected a string, found number"},
         BrokenFile{"UnknownComponentType", "a.json",
                    R"({"type": "Prototype", "root": {"components": [{"type": "Rocket"}]}})",
-                   "a.json: /root/components/0/type: unknown component type 'Rocket' (known: TestFragile, TestMarker, "
+                   "a.json: /root/components/0/type: unknown component type 'Rocket' (known: TestFragile, "
+                   "TestMarker, "
                    "TestProbe)"},
         BrokenFile{"UnknownComponentField", "a.json",
                    R"({"type": "Prototype", "root": {"components": [{"type": "TestMarker", "valeu": 1}]}})",
                    "a.json: /root/components/0/valeu: unknown field 'valeu' (fields: value)"},
-        BrokenFile{"DanglingAssetReference", "a.json",
-                   R"({"type": "Prototype", "root": {"components": [{"type": "TestProbe", "spawn": "prototypes/Shel"}]}})",
-                   "a.json: /root/components/0/spawn: no asset named 'prototypes/Shel'"},
-        BrokenFile{"DanglingObjectPath", "a.json",
-                   R"({"type": "Prototype", "root": {"components": [{"type": "TestProbe", "target": "Turret/Muzzle"}]}})",
-                   "a.json: /root/components/0/target: no object at path 'Turret/Muzzle'"},
-        BrokenFile{"PathToAMissingComponent", "a.json",
-                   R"({"type": "Prototype", "root": {"children": [{"name": "Body"}],
+        BrokenFile{
+            "DanglingAssetReference", "a.json",
+            R"({"type": "Prototype", "root": {"components": [{"type": "TestProbe", "spawn": "prototypes/Shel"}]}})",
+            "a.json: /root/components/0/spawn: no asset named 'prototypes/Shel'"},
+        BrokenFile{
+            "DanglingObjectPath", "a.json",
+            R"({"type": "Prototype", "root": {"components": [{"type": "TestProbe", "target": "Turret/Muzzle"}]}})",
+            "a.json: /root/components/0/target: no object at path 'Turret/Muzzle'"},
+        BrokenFile{
+            "PathToAMissingComponent", "a.json",
+            R"({"type": "Prototype", "root": {"children": [{"name": "Body"}],
                        "components": [{"type": "TestProbe", "partner": {"path": "Body", "component": "TestProbe"}}]}})",
-                   "a.json: /root/components/0/partner: object 'Body' has no component 'TestProbe' of the kind this "
-                   "field needs"},
-        BrokenFile{"ComponentOfTheWrongKind", "a.json",
-                   R"({"type": "Prototype", "root": {"children": [{"name": "Body", "components": [{"type": "TestMarker"}]}],
+            "a.json: /root/components/0/partner: object 'Body' has no component 'TestProbe' of the kind this "
+            "field needs"},
+        BrokenFile{
+            "ComponentOfTheWrongKind", "a.json",
+            R"({"type": "Prototype", "root": {"children": [{"name": "Body", "components": [{"type": "TestMarker"}]}],
                        "components": [{"type": "TestProbe", "partner": "Body"}]}})",
-                   "a.json: /root/components/0/partner: object 'Body' has no component of the kind this field needs"},
-        BrokenFile{"ClimbingOutOfTheFolder", "a.json",
-                   R"({"type": "Prototype", "root": {"components": [{"type": "TestProbe", "spawn": "../outside"}]}})",
-                   "a.json: /root/components/0/spawn: asset name '../outside' may hold only letters, digits, '_', '-' "
-                   "and '/' (it names a file inside the content folder)"},
-        BrokenFile{"AbsolutePath", "a.json",
-                   R"({"type": "Prototype", "root": {"components": [{"type": "TestProbe", "spawn": "/etc/passwd"}]}})",
-                   "a.json: /root/components/0/spawn: asset name '/etc/passwd' must be relative to the content folder"},
-        BrokenFile{"LayerOutOfRange", "a.json", R"({"type": "Prototype", "root": {"children": [{"layer": 40}]}})",
+            "a.json: /root/components/0/partner: object 'Body' has no component of the kind this field "
+            "needs"},
+        BrokenFile{
+            "ClimbingOutOfTheFolder", "a.json",
+            R"({"type": "Prototype", "root": {"components": [{"type": "TestProbe", "spawn": "../outside"}]}})",
+            "a.json: /root/components/0/spawn: asset name '../outside' may hold only letters, digits, '_', "
+            "'-' "
+            "and '/' (it names a file inside the content folder)"},
+        BrokenFile{
+            "AbsolutePath", "a.json",
+            R"({"type": "Prototype", "root": {"components": [{"type": "TestProbe", "spawn": "/etc/passwd"}]}})",
+            "a.json: /root/components/0/spawn: asset name '/etc/passwd' must be relative to the content "
+            "folder"},
+        BrokenFile{"LayerOutOfRange", "a.json",
+                   R"({"type": "Prototype", "root": {"children": [{"layer": 40}]}})",
                    "a.json: /root/children/0/layer: layer 40 is outside 0..31"},
-        BrokenFile{"BadFileName", "has space.json", kShell,
-                   "has space.json: /: file name does not make a valid asset name: asset name 'has space' may hold "
-                   "only letters, digits, '_', '-' and '/' (it names a file inside the content folder)"}),
+        BrokenFile{
+            "BadFileName", "has space.json", kShell,
+            "has space.json: /: file name does not make a valid asset name: asset name 'has space' may hold "
+            "only letters, digits, '_', '-' and '/' (it names a file inside the content folder)"}),
     [](const testing::TestParamInfo<BrokenFile>& info) { return std::string(info.param.label); });
 
 TEST(AssetDatabase, AReferenceMustNameAnAssetOfTheRightKind) {
     TempContent content;
     content.Write("scenes/Empty.json", R"({"type": "Scene", "objects": []})");
-    content.Write("a.json", R"({"type": "Prototype", "root": {"components": [{"type": "TestProbe", "spawn": "scenes/Empty"}]}})");
+    content.Write(
+        "a.json",
+        R"({"type": "Prototype", "root": {"components": [{"type": "TestProbe", "spawn": "scenes/Empty"}]}})");
     const auto assets = AssetDatabase::Load(content.Root());
-    EXPECT_EQ(Messages(*assets), std::vector<std::string>{"a.json: /root/components/0/spawn: asset 'scenes/Empty' is "
-                                                          "a Scene, not the kind this field needs"});
+    EXPECT_EQ(Messages(*assets),
+              std::vector<std::string>{"a.json: /root/components/0/spawn: asset 'scenes/Empty' is "
+                                       "a Scene, not the kind this field needs"});
 }
 
 TEST(AssetDatabase, LinksOutOfTheFolderAreRejected) {
@@ -133,13 +151,16 @@ TEST(AssetDatabase, LinksOutOfTheFolderAreRejected) {
     outside.Write("secret.json", kShell);
     TempContent content;
     content.Write("prototypes/Shell.json", kShell);
-    std::filesystem::create_symlink(outside.Root() / "secret.json", content.Root() / "prototypes" / "leak.json");
+    std::filesystem::create_symlink(outside.Root() / "secret.json",
+                                    content.Root() / "prototypes" / "leak.json");
     std::filesystem::create_directory_symlink(outside.Root(), content.Root() / "elsewhere");
-    std::filesystem::create_symlink(content.Root() / "prototypes" / "Shell.json", content.Root() / "Alias.json");
+    std::filesystem::create_symlink(content.Root() / "prototypes" / "Shell.json",
+                                    content.Root() / "Alias.json");
     const auto assets = AssetDatabase::Load(content.Root());
-    EXPECT_EQ(Messages(*assets), (std::vector<std::string>{"elsewhere: /: links to a place outside the content folder",
-                                                           "prototypes/leak.json: /: links to a place outside the "
-                                                           "content folder"}));
+    EXPECT_EQ(Messages(*assets),
+              (std::vector<std::string>{"elsewhere: /: links to a place outside the content folder",
+                                        "prototypes/leak.json: /: links to a place outside the "
+                                        "content folder"}));
     EXPECT_NE(assets->Find("Alias"), nullptr) << "a link that stays inside is an ordinary asset";
     EXPECT_EQ(assets->Find("prototypes/leak"), nullptr);
 }

@@ -166,15 +166,19 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{R"({"number": "three"})", "test.json: /number: expected an integer, found string"},
         BadCase{R"({"number": 2.5})", "test.json: /number: expected an integer, found number"},
         BadCase{R"({"small": 40000})", "test.json: /small: integer 40000 is outside -32768..32767"},
-        BadCase{R"({"number": 99999999999})", "test.json: /number: integer 99999999999 is outside -2147483648..2147483647"},
+        BadCase{R"({"number": 99999999999})",
+                "test.json: /number: integer 99999999999 is outside -2147483648..2147483647"},
         BadCase{R"({"flag": 1})", "test.json: /flag: expected true or false, found number"},
         BadCase{R"({"size": "Huge"})",
                 "test.json: /size: 'Huge' is not one of Small = 0, Medium = 1, Large = 2"},
         BadCase{R"({"size": 3})", "test.json: /size: 3 is not one of Small = 0, Medium = 1, Large = 2"},
-        BadCase{R"({"offset": [1, 2]})", "test.json: /offset: expected an array of 3 numbers, found an array of 2 items"},
+        BadCase{R"({"offset": [1, 2]})",
+                "test.json: /offset: expected an array of 3 numbers, found an array of 2 items"},
         BadCase{R"({"list": [1, "x"]})", "test.json: /list/1: expected an integer, found string"},
-        BadCase{R"({"inners": [{}, {"count": true}]})", "test.json: /inners/1/count: expected an integer, found boolean"},
-        BadCase{R"({"inner": {"cuont": 1}})", "test.json: /inner/cuont: unknown field 'cuont' (fields: count)"},
+        BadCase{R"({"inners": [{}, {"count": true}]})",
+                "test.json: /inners/1/count: expected an integer, found boolean"},
+        BadCase{R"({"inner": {"cuont": 1}})",
+                "test.json: /inner/cuont: unknown field 'cuont' (fields: count)"},
         BadCase{R"({"inner": []})", "test.json: /inner: expected an object, found array"},
         BadCase{R"({"shape": {"radius": 1}})", "test.json: /shape: missing \"type\""},
         BadCase{R"({"shape": {"type": "Hexagon"}})",
@@ -182,7 +186,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{R"({"shapes": [{"type": "Disc", "side": 2}]})",
                 "test.json: /shapes/0/side: unknown field 'side' (fields: radius)"},
         BadCase{R"({"a/b~": 1})",
-                "test.json: /a~1b~0: unknown field 'a/b~' (fields: flag, number, small, ratio, text, size, offset, "
+                "test.json: /a~1b~0: unknown field 'a/b~' (fields: flag, number, small, ratio, text, size, "
+                "offset, "
                 "list, maybe, inner, inners, shape, shapes, shared)"}));
 
 TEST(FieldReader, ReportsEveryProblemNotOnlyTheFirst) {
@@ -202,5 +207,6 @@ TEST(FieldReader, ObjectPathsNeedATree) {
     reader.ReadObject(json::parse(R"({"target": "Turret"})"), "", holder);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].ToString(),
-              "test.json: /target: a reference by object path can only point into the prototype or scene it is part of");
+              "test.json: /target: a reference by object path can only point into the prototype or scene it "
+              "is part of");
 }

@@ -63,7 +63,7 @@ TEST_F(HitTestTest, CanvasGroupThatDoesNotBlockRaycastsLetsThePointerThrough) {
     Box(canvas.GetSceneObject(), "Back");
     auto& front = Box(canvas.GetSceneObject(), "Front");
     auto& group = front.GetSceneObject().AddComponent<platform::CanvasGroup>();
-    group.alpha = 0.0f;
+    group.SetAlpha(0.0f);
     EXPECT_EQ(HitAt({5, 5}), "Front");  // invisible but still blocking
     group.blocksRaycasts = false;
     EXPECT_EQ(HitAt({5, 5}), "Back");

@@ -70,7 +70,7 @@ TEST_F(UiRendererTest, FillsGroupsAndButtonTintsChangeWhatIsDrawn) {
     auto& button = bar.GetSceneObject().AddComponent<Button>();
     button.targetGraphic = &bar;
     button.PointerDown();
-    canvas.GetSceneObject().AddComponent<CanvasGroup>().alpha = 0.5f;
+    canvas.GetSceneObject().AddComponent<CanvasGroup>().SetAlpha(0.5f);
     BuildUiDrawList(engine(), {1280, 720}, fonts, icons, list);
     ASSERT_FALSE(list.Vertices().empty());
     EXPECT_FLOAT_EQ(list.Vertices().front().color.x, button.pressedColor.x);
