@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/content/AssetDatabase.h"
+#include "platform/content/ComponentRegistry.h"
 #include "platform/content/Prototype.h"
 #include "platform/content/Scene.h"
 #include "support/TempContent.h"
@@ -61,7 +62,12 @@ TEST_P(BrokenContent, GivesOneExactMessage) {
     content.Write(GetParam().file, GetParam().text);
     const auto assets = AssetDatabase::Load(content.Root());
     EXPECT_FALSE(assets->Ok());
-    EXPECT_EQ(Messages(*assets), std::vector<std::string>{GetParam().expected});
+    // The list of component types grows with the game; the message names whatever is registered.
+    std::string expected = GetParam().expected;
+    if (const auto at = expected.find("{components}"); at != std::string::npos) {
+        expected.replace(at, std::string("{components}").size(), platform::ComponentRegistry::Names());
+    }
+    EXPECT_EQ(Messages(*assets), std::vector<std::string>{expected});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -88,9 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "p/a.json: /root/name: expected a string, found number"},
         BrokenFile{"UnknownComponentType", "a.json",
                    R"({"type": "Prototype", "root": {"components": [{"type": "Rocket"}]}})",
-                   "a.json: /root/components/0/type: unknown component type 'Rocket' (known: TestFragile, "
-                   "TestMarker, "
-                   "TestProbe)"},
+                   "a.json: /root/components/0/type: unknown component type 'Rocket' (known: {components})"},
         BrokenFile{"UnknownComponentField", "a.json",
                    R"({"type": "Prototype", "root": {"components": [{"type": "TestMarker", "valeu": 1}]}})",
                    "a.json: /root/components/0/valeu: unknown field 'valeu' (fields: value)"},
