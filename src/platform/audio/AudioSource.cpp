@@ -8,7 +8,11 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
+#include "platform/content/ComponentRegistry.h"
+
 namespace platform {
+
+static const ComponentRegistration<AudioSource> kRegistration("AudioSource");
 
 namespace {
 float Clamped(float value, float min, float max, float fallback) {
@@ -133,6 +137,22 @@ float AudioSource::CurrentGain() const {
 void AudioSource::OnCreate() {
     system_ = &GetEngine().Global<AudioSystem>();
     system_->Register(*this);
+    // Authored values go through the setters, which clamp them and hand them to the voice.
+    SetVolume(volume_);
+    SetPitch(pitch_);
+    SetLoop(loop_);
+    SetSpatialBlend(spatialBlend_);
+    SetDistances(minDistance_, maxDistance_);
+    if (!clip_ && !clipName_.empty()) {
+        SetClip(system_->Library().Get(clipName_));
+    }
+    if (!group_ && !outputName_.empty()) {
+        if (const AudioMixerGroup* group = system_->Mixer().FindGroup(outputName_)) {
+            SetOutputGroup(group);
+        } else {
+            Log::Error("Audio source on '{}': no mixer group '{}'", GetSceneObject().Name(), outputName_);
+        }
+    }
 }
 
 void AudioSource::OnEnable() {

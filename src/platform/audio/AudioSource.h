@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioMixerGroup.h"
@@ -18,6 +19,20 @@ class AudioSystem;
 // starts and whenever it is switched on again.
 class AudioSource final : public Behaviour {
 public:
+    // Authored: the clip and the mixer group by name, resolved when the source is created.
+    template <class V>
+    void VisitFields(V& v) {
+        v("clip", clipName_);
+        v("output", outputName_);
+        v("volume", volume_);
+        v("pitch", pitch_);
+        v("loop", loop_);
+        v("playOnStart", playOnStart_);
+        v("spatialBlend", spatialBlend_);
+        v("minDistance", minDistance_);
+        v("maxDistance", maxDistance_);
+    }
+
     const std::shared_ptr<const AudioClip>& Clip() const { return clip_; }
     // A new clip stops the old one.
     void SetClip(std::shared_ptr<const AudioClip> clip);
@@ -83,6 +98,8 @@ private:
     float minDistance_ = 1.0f;
     float maxDistance_ = 500.0f;
     const AudioMixerGroup* group_ = nullptr;
+    std::string clipName_;
+    std::string outputName_;
     bool startedOnce_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/content/EnumNames.h"
 #include "platform/text/Font.h"
 
 namespace platform {
@@ -12,6 +13,17 @@ enum class TextAnchor {
     MiddleLeft, MiddleCenter, MiddleRight,
     LowerLeft, LowerCenter, LowerRight,
 };
+
+}  // namespace platform
+
+template <>
+struct platform::EnumNames<platform::TextAnchor> {
+    static constexpr std::array<std::string_view, 9> names{"UpperLeft",  "UpperCenter",  "UpperRight",
+                                                           "MiddleLeft", "MiddleCenter", "MiddleRight",
+                                                           "LowerLeft",  "LowerCenter",  "LowerRight"};
+};
+
+namespace platform {
 
 struct TextStyle {
     int pixelSize = 32;

@@ -1,9 +1,12 @@
 #include "platform/ui/Button.h"
 
+#include "platform/content/ComponentRegistry.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/CanvasGroup.h"
 
 namespace platform {
+
+static const ComponentRegistration<Button> kRegistration("Button");
 
 void Button::SetInteractable(bool interactable) {
     interactable_ = interactable;

@@ -18,6 +18,15 @@ public:
     glm::vec4 pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
     glm::vec4 disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
 
+    template <class V>
+    void VisitFields(V& v) {
+        v("targetGraphic", targetGraphic);
+        v("normalColor", normalColor);
+        v("pressedColor", pressedColor);
+        v("disabledColor", disabledColor);
+        v("interactable", interactable_);
+    }
+
     bool Interactable() const { return interactable_; }
     void SetInteractable(bool interactable);
     // Interactable, and not switched off by a CanvasGroup above it.

@@ -5,7 +5,11 @@
 
 #include <glm/common.hpp>
 
+#include "platform/content/ComponentRegistry.h"
+
 namespace platform {
+
+static const ComponentRegistration<Canvas> kRegistration("Canvas");
 
 void Canvas::SetScreen(glm::vec2 pixels) { screenPixels_ = glm::max(pixels, glm::vec2(1.0f)); }
 

@@ -18,6 +18,13 @@ public:
     float matchWidthOrHeight = 0.5f;
     int sortingOrder = 0;
 
+    template <class V>
+    void VisitFields(V& v) {
+        v("referenceResolution", referenceResolution);
+        v("matchWidthOrHeight", matchWidthOrHeight);
+        v("sortingOrder", sortingOrder);
+    }
+
     // The drawable in physical pixels, kept current by the UI system. Scaling from pixels (not
     // window points) is what keeps the layout the same size on high-density screens.
     void SetScreen(glm::vec2 pixels);

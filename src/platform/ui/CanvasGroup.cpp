@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/content/ComponentRegistry.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Canvas.h"
 
 namespace platform {
+
+static const ComponentRegistration<CanvasGroup> kRegistration("CanvasGroup");
 
 void CanvasGroup::SetAlpha(float alpha) { alpha_ = std::isnan(alpha) ? 0.0f : std::clamp(alpha, 0.0f, 1.0f); }
 

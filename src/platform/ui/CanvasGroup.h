@@ -11,6 +11,13 @@ public:
     bool interactable = true;
     bool blocksRaycasts = true;
 
+    template <class V>
+    void VisitFields(V& v) {
+        v("alpha", alpha_);
+        v("interactable", interactable);
+        v("blocksRaycasts", blocksRaycasts);
+    }
+
     float Alpha() const { return alpha_; }
     // Clamped to [0, 1].
     void SetAlpha(float alpha);

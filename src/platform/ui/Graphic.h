@@ -13,6 +13,12 @@ public:
     glm::vec4 color{1.0f};
     bool raycastTarget = true;
 
+    template <class V>
+    void VisitFields(V& v) {
+        v("color", color);
+        v("raycastTarget", raycastTarget);
+    }
+
     // The colour as drawn: multiplied by the alpha of every CanvasGroup above it.
     glm::vec4 EffectiveColor() const;
 };

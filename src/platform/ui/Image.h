@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/content/EnumNames.h"
 #include "platform/ui/Graphic.h"
 
 namespace platform {
@@ -21,6 +22,18 @@ public:
     FillMethod fillMethod = FillMethod::Horizontal;
     int fillOrigin = 0;
 
+    template <class V>
+    void VisitFields(V& v) {
+        Graphic::VisitFields(v);
+        v("shape", shape);
+        v("cornerRadius", cornerRadius);
+        v("icon", icon);
+        v("filled", filled);
+        v("fillMethod", fillMethod);
+        v("fillOrigin", fillOrigin);
+        v("fillAmount", fillAmount_);
+    }
+
     float FillAmount() const { return fillAmount_; }
     // Clamped to [0, 1].
     void SetFillAmount(float amount);
@@ -30,3 +43,12 @@ private:
 };
 
 }  // namespace platform
+
+template <>
+struct platform::EnumNames<platform::Image::Shape> {
+    static constexpr std::array<std::string_view, 4> names{"Plain", "Rounded", "Circle", "Icon"};
+};
+template <>
+struct platform::EnumNames<platform::Image::FillMethod> {
+    static constexpr std::array<std::string_view, 3> names{"Horizontal", "Vertical", "Radial"};
+};

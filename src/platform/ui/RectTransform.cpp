@@ -6,11 +6,14 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat3x3.hpp>
 
+#include "platform/content/ComponentRegistry.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Canvas.h"
 
 namespace platform {
+
+static const ComponentRegistration<RectTransform> kRegistration("RectTransform");
 
 namespace {
 

@@ -26,6 +26,15 @@ public:
     glm::vec2 anchoredPosition{0.0f};
     glm::vec2 sizeDelta{100.0f, 100.0f};
 
+    template <class V>
+    void VisitFields(V& v) {
+        v("anchorMin", anchorMin);
+        v("anchorMax", anchorMax);
+        v("pivot", pivot);
+        v("anchoredPosition", anchoredPosition);
+        v("sizeDelta", sizeDelta);
+    }
+
     struct Layout {
         UiRect rect;          // in the element's own layout space
         glm::mat3 toCanvas;   // from that space to canvas units

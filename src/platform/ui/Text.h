@@ -16,6 +16,17 @@ public:
     bool wrap = true;
     float lineSpacing = 1.0f;
     std::string font = "default";  // a name from the font library
+
+    template <class V>
+    void VisitFields(V& v) {
+        Graphic::VisitFields(v);
+        v("text", text);
+        v("fontSize", fontSize);
+        v("alignment", alignment);
+        v("wrap", wrap);
+        v("lineSpacing", lineSpacing);
+        v("font", font);
+    }
 };
 
 }  // namespace platform

@@ -1,9 +1,12 @@
 #include "platform/ui/Toggle.h"
 
+#include "platform/content/ComponentRegistry.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/CanvasGroup.h"
 
 namespace platform {
+
+static const ComponentRegistration<Toggle> kRegistration("Toggle");
 
 void Toggle::SetIsOn(bool on) {
     if (on == isOn_) {

@@ -14,6 +14,13 @@ public:
     Ref<Graphic> graphic;
     bool interactable = true;
 
+    template <class V>
+    void VisitFields(V& v) {
+        v("graphic", graphic);
+        v("interactable", interactable);
+        v("isOn", isOn_);
+    }
+
     bool IsOn() const { return isOn_; }
     // Raises onValueChanged when the value changes.
     void SetIsOn(bool on);

@@ -52,7 +52,7 @@ Graphic* Search(const SceneObject& object, glm::vec2 canvasPoint) {
 
 }  // namespace
 
-Graphic* TopmostGraphicAt(Engine& engine, glm::vec2 screenPixels) {
+Graphic* TopmostGraphicAt(Engine& engine, glm::vec2 screenPixels, glm::vec2 screenSize) {
     std::vector<Canvas*> canvases;
     for (const SceneObject* root : engine.Roots()) {
         CollectCanvases(*root, canvases);
@@ -62,6 +62,7 @@ Graphic* TopmostGraphicAt(Engine& engine, glm::vec2 screenPixels) {
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder > b->sortingOrder; });
     for (Canvas* canvas : canvases) {
+        canvas->SetScreen(screenSize);
         if (Graphic* hit = Search(canvas->GetSceneObject(), canvas->ScreenToCanvas(screenPixels))) {
             return hit;
         }

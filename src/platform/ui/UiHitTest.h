@@ -10,6 +10,7 @@ class Graphic;
 // Finds the top-most graphic under a screen point (pixels from the lower left) over every canvas: the
 // highest sorting order first, then the last drawn. Graphics that are off, not raycast
 // targets, or below a CanvasGroup that does not block raycasts are passed over.
-Graphic* TopmostGraphicAt(Engine& engine, glm::vec2 screenPixels);
+// `screenSize` is the drawable's size in pixels, which the canvases scale to.
+Graphic* TopmostGraphicAt(Engine& engine, glm::vec2 screenPixels, glm::vec2 screenSize);
 
 }  // namespace platform

@@ -62,11 +62,10 @@ TEST_P(BrokenContent, GivesOneExactMessage) {
     content.Write(GetParam().file, GetParam().text);
     const auto assets = AssetDatabase::Load(content.Root());
     EXPECT_FALSE(assets->Ok());
-    // The list of known components grows with the game, so it is filled in from the registry.
+    // The list of component types grows with the game; the message names whatever is registered.
     std::string expected = GetParam().expected;
-    const std::string marker = "{components}";
-    if (const auto at = expected.find(marker); at != std::string::npos) {
-        expected.replace(at, marker.size(), platform::ComponentRegistry::Names());
+    if (const auto at = expected.find("{components}"); at != std::string::npos) {
+        expected.replace(at, std::string("{components}").size(), platform::ComponentRegistry::Names());
     }
     EXPECT_EQ(Messages(*assets), std::vector<std::string>{expected});
 }

@@ -33,7 +33,7 @@ protected:
         return object.AddComponent<Image>();
     }
     std::string HitAt(glm::vec2 screen) {
-        platform::Graphic* g = platform::TopmostGraphicAt(engine(), screen);
+        platform::Graphic* g = platform::TopmostGraphicAt(engine(), screen, {1920, 1080});
         return g ? g->GetSceneObject().Name() : "none";
     }
 };
