@@ -41,6 +41,12 @@ public:
 protected:
     // Subclasses call this when their size changes so the world rebuilds the shape.
     void ShapeChanged();
+    // The fields every collider authors in content, for the subclasses' VisitFields.
+    template <class V>
+    void VisitColliderFields(V& v) {
+        v("center", center_);
+        v("isTrigger", isTrigger_);
+    }
 
 private:
     friend class PhysicsWorld;
