@@ -17,12 +17,10 @@ void TrainPreview::OnStart() {
         platform::Log::Error("Train preview on '{}': no train constructor", GetSceneObject().Name());
         return;
     }
-    for (const Entry& entry : trains) {
-        if (!entry.train) {
-            continue;
-        }
+    for (std::size_t i = 0; i < trains.size(); ++i) {
+        const Entry& entry = trains[i];
         try {
-            auto data = constructor->GetTrainData(Team(entry.team), entry.train->GetTrain());
+            auto data = constructor->GetTrainData(Team(entry.team), entry.train);
             Train& train = constructor->CreateTrain(std::move(data), entry.holder.Get());
             train.ShowHUD(true);
             if (train.Mover()) {
@@ -31,7 +29,7 @@ void TrainPreview::OnStart() {
             built_.emplace_back(&train);
         } catch (const platform::ContentException& e) {
             for (const auto& error : e.Errors()) {
-                platform::Log::Error("Train preview cannot build {}: {}", entry.train.Name(), error.ToString());
+                platform::Log::Error("Train preview cannot build train {}: {}", i, error.ToString());
             }
         }
     }

@@ -4,8 +4,7 @@
 #include <vector>
 
 #include "assembly/TrainConstructor.h"
-#include "data/InitialTrain.h"
-#include "platform/content/AssetRef.h"
+#include "data/InitialTrainTemplate.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
@@ -19,7 +18,7 @@ class Train;
 class TrainPreview : public platform::Behaviour {
 public:
     struct Entry {
-        platform::AssetRef<InitialTrain> train;
+        InitialTrainTemplate train;
         std::int32_t team = 1;
         platform::Ref<platform::Transform> holder;
 

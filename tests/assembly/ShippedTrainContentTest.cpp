@@ -13,6 +13,7 @@
 #include "data/TrainData.h"
 #include "platform/content/AssetDatabase.h"
 #include "platform/content/FieldReader.h"
+#include "platform/physics/Collider.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -40,6 +41,7 @@ TEST_F(ShippedTrainContentTest, EveryCarriageHasItsConnectorsUnitAndOneSlotPoint
         EXPECT_NE(carriage.unit.Get(), nullptr);
         EXPECT_NE(carriage.unit->TargetPoint(), nullptr);
         EXPECT_GT(carriage.Size(), 1.0f);
+        EXPECT_NE(carriage.GetComponent<platform::Collider>(), nullptr) << "hits and presses reach the unit";
         ASSERT_EQ(carriage.moduleSlots.size(), carriageTemplate.Slots().size());
         for (std::size_t i = 0; i < carriageTemplate.Slots().size(); ++i) {
             EXPECT_EQ(carriageTemplate.Slots()[i]->PositionIndex(), static_cast<int>(i));
