@@ -1,8 +1,10 @@
 #include <chrono>
 #include <cstdlib>
-#include <iostream>
 
 #include "AppOptions.h"
+#include "HeadlessLoop.h"
+#include "SceneFile.h"
+#include "WindowLoop.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/services/DataDirectory.h"
@@ -10,32 +12,11 @@
 
 namespace {
 
-constexpr float kHeadlessStep = 1.0f / 60.0f;
-
 std::uint32_t ChooseSeed(const AppOptions& options) {
     if (options.seedGiven) {
         return options.seed;
     }
     return static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-}
-
-// Runs frames of a fixed step until a limit from the command line is reached or the game asks to quit.
-int RunHeadless(platform::Engine& engine, const AppOptions& options) {
-    const auto& time = engine.GetTime();
-    for (;;) {
-        if (options.frames && time.frameCount >= *options.frames) {
-            break;
-        }
-        if (options.seconds && time.time >= *options.seconds) {
-            break;
-        }
-        if (engine.QuitRequested()) {
-            break;
-        }
-        engine.Step(kHeadlessStep);
-    }
-    platform::Log::Info("Headless run ended after {} frames ({:.2f} s of game time)", time.frameCount, time.time);
-    return EXIT_SUCCESS;
 }
 
 }  // namespace
@@ -55,11 +36,15 @@ int main(int argc, char** argv) {
     platform::Engine engine(seed);
     engine.Global<platform::PreferenceStore>() = platform::PreferenceStore(dataDir / "prefs.json");
 
-    if (!options.headless) {
-        platform::Log::Warning("The window is not built yet; running headless (pass --headless to silence this)");
-        if (!options.frames && !options.seconds) {
-            options.seconds = 5.0;
+    if (!options.scene && !options.headless) {
+        options.scene = "demo";  // until the game's own scenes boot here
+    }
+    if (options.scene) {
+        std::string error;
+        if (!LoadSceneFile(engine, SceneFilePath(*options.scene), error)) {
+            platform::Log::Error("Cannot open the scene '{}': {}", *options.scene, error);
+            return EXIT_FAILURE;
         }
     }
-    return RunHeadless(engine, options);
+    return options.headless ? RunHeadless(engine, options) : RunWindow(engine, options);
 }

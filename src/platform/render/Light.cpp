@@ -1,0 +1,11 @@
+#include "platform/render/Light.h"
+
+#include "platform/core/Engine.h"
+#include "platform/render/RenderRegistry.h"
+
+namespace platform {
+
+void Light::OnEnable() { GetEngine().Global<RenderRegistry>().lights.Add(this); }
+void Light::OnDisable() { GetEngine().Global<RenderRegistry>().lights.Remove(this); }
+
+}  // namespace platform
