@@ -42,7 +42,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
     std::string size;
     app.add_option("--size", size, "Window size in points, WIDTHxHEIGHT (default 1280x720)")->check(kSize);
     app.add_flag("--fullscreen", options.fullscreen, "Start in fullscreen (F11 or Alt+Enter switches)");
-    app.add_option("--scene", options.scene, "Open the scene of that name from content/scenes/ (in a window: demo by default)");
+    app.add_option("--scene", options.scene, "Open the scene of that name from content/scenes/, or a scene file FILE.json (in a window: demo by default)");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -351,6 +351,9 @@ platform::Transform* FindByPath(const std::vector<platform::SceneObject*>& roots
 }  // namespace
 
 std::filesystem::path SceneFilePath(const std::string& name) {
+    if (name.ends_with(".json")) {
+        return name;
+    }
     return std::filesystem::path(RAILGUARD_SOURCE_CONTENT_DIR) / "scenes" / (name + ".json");
 }
 

@@ -11,5 +11,5 @@
 // the fault is destroyed again.
 bool LoadSceneFile(platform::Engine& engine, const std::filesystem::path& file, std::string& error);
 
-// The file of a scene by name: content/scenes/<name>.json.
+// The file of a scene by name: content/scenes/<name>.json; a name ending in .json is a path.
 std::filesystem::path SceneFilePath(const std::string& name);

@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
     if (options.scene) {
         std::string error;
         if (!LoadSceneFile(engine, SceneFilePath(*options.scene), error)) {
-            platform::Log::Error("Cannot open the scene '{}': {}", *options.scene, error);
+            platform::Log::Error("Cannot open the scene: {}", error);
             return EXIT_FAILURE;
         }
     }
