@@ -265,6 +265,12 @@ void ReadComponent(platform::SceneObject& object, Fields f, std::vector<PendingL
     } else if (type == "SpriteRenderer") {
         auto& c = object.AddComponent<platform::SpriteRenderer>();
         f.Colour("color", c.color);
+        if (const json* size = f.Get("size")) {
+            if (!size->is_array() || size->size() != 2 || !(*size)[0].is_number() || !(*size)[1].is_number()) {
+                Fields::Fail(f.At("size"), "[width, height]");
+            }
+            c.size = {(*size)[0].get<float>(), (*size)[1].get<float>()};
+        }
     } else if (type == "Rotate") {
         auto& c = object.AddComponent<railguard::Rotate>();
         f.Vector("axis", c.axis);

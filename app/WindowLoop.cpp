@@ -48,9 +48,7 @@ int RunWindow(platform::Engine& engine, const AppOptions& options) {
     windowOptions.fullscreen = options.fullscreen;
     auto window = platform::SdlWindow::Open(windowOptions, error);
     if (!window) {
-        platform::Log::Error("Cannot open the game window: {}. Run with --headless to play without a window, or "
-                             "set SDL_VIDEODRIVER=offscreen to render without a display.",
-                             error);
+        platform::Log::Error("Cannot open the game window: {}. Run with --headless to play without a window.", error);
         return EXIT_FAILURE;
     }
     auto device = platform::GlRenderDevice::Create(error);

@@ -77,6 +77,15 @@ TEST(RenderedSmokeTest, WithoutADisplayItSaysSoAndSuggestsHeadless) {
     EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;
 }
 
+TEST(RenderedSmokeTest, WithoutAnOpenGl33ContextItSaysSoAndExitsCleanly) {
+    testsupport::TempFolder folder;
+    // Mesa then offers nothing newer than 3.0, so the core 3.3 context cannot be made.
+    const auto run = RunGameWith(kOffscreen + " MESA_GL_VERSION_OVERRIDE=3.0", "--frames 1 --data-dir " + folder.Path().string());
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("OpenGL 3.3"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;
+}
+
 TEST(RenderedSmokeTest, AScreenshotThatCannotBeWrittenFailsBeforeTheRun) {
     testsupport::TempFolder folder;
     const auto run = RunGameWith(kOffscreen, "--frames 1 --screenshot /nonexistent-folder/x.png --data-dir " +

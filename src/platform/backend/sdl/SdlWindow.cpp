@@ -32,7 +32,7 @@ void SetContextAttributes(int samples) {
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, std::string& error) {
     if (!HasDisplay()) {
-        error = "no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+        error = "no display found (neither DISPLAY nor WAYLAND_DISPLAY is set; SDL_VIDEODRIVER=offscreen draws without one)";
         return nullptr;
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
