@@ -12,7 +12,7 @@
 
 namespace platform {
 
-class FontAtlas;
+class GlyphAtlas;
 
 // One primitive to draw with a lit or blended material.
 struct MeshDraw {
@@ -52,7 +52,7 @@ struct DrawList {
 
     std::vector<MeshDraw> meshes;
     std::vector<UnlitVertex> unlit;  // three per triangle
-    const FontAtlas* font = nullptr;
+    const GlyphAtlas* font = nullptr;
 
     void Clear() {
         meshes.clear();

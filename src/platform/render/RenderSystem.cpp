@@ -174,7 +174,7 @@ void RenderSystem::AddUnlitGeometry(DrawList& list, glm::vec3 right, glm::vec3 u
     }
 }
 
-const FontAtlas* RenderSystem::Font() {
+const GlyphAtlas* RenderSystem::Font() {
     if (!fontTried_) {
         fontTried_ = true;
         std::string error;
@@ -190,7 +190,7 @@ void RenderSystem::AddText(DrawList& list) {
     if (registry.texts.items.empty()) {
         return;
     }
-    const FontAtlas* font = Font();
+    const GlyphAtlas* font = Font();
     if (!font) {
         return;
     }
@@ -220,7 +220,7 @@ void RenderSystem::AddText(DrawList& list) {
             float pen = column == 0 ? 0.0f : column == 1 ? -widths[l] * 0.5f : -widths[l];
             const float baseline = top - static_cast<float>(l) - font->Ascent();
             for (std::size_t k = lines[l].first; k < lines[l].second; ++k) {
-                const FontAtlas::Glyph& g = font->GetGlyph(label->text[k]);
+                const GlyphAtlas::Glyph& g = font->GetGlyph(label->text[k]);
                 const float x0 = pen + g.offset.x, x1 = x0 + g.size.x;
                 const float y1 = baseline + g.offset.y, y0 = y1 - g.size.y;
                 auto at = [&](float x, float y, float u, float v) {

@@ -4,7 +4,7 @@
 
 #include "platform/core/EngineSystem.h"
 #include "platform/render/DrawList.h"
-#include "platform/render/FontAtlas.h"
+#include "platform/render/GlyphAtlas.h"
 
 namespace platform {
 
@@ -34,12 +34,12 @@ public:
 private:
     void AddUnlitGeometry(DrawList& list, glm::vec3 cameraRight, glm::vec3 cameraUp, glm::vec3 cameraPosition);
     void AddText(DrawList& list);
-    const FontAtlas* Font();
+    const GlyphAtlas* Font();
 
     Engine& engine_;
     RenderDevice* device_ = nullptr;
     DrawList list_;
-    FontAtlas font_;
+    GlyphAtlas font_;
     bool fontTried_ = false;
 };
 

@@ -7,18 +7,18 @@
 
 namespace platform {
 
-// Where a text's block sits relative to its object's origin.
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
-
 // A label in the 3D scene, written in its object's x-y plane and read from in front of it
 // (looking along the object's forward axis). `characterSize` is the height of a line in
 // world units; lines break at '\n'.
 class TextMesh : public Behaviour {
 public:
+    // Where the text's block sits relative to the object's origin.
+    enum class Anchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+
     std::string text;
     Color color{1.0f};
     float characterSize = 1.0f;
-    TextAnchor anchor = TextAnchor::MiddleCenter;
+    Anchor anchor = Anchor::MiddleCenter;
 
     void OnEnable() override;
     void OnDisable() override;

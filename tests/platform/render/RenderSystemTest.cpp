@@ -115,7 +115,7 @@ TEST_F(RenderSystemTest, LinesAreInLocalSpaceAndEachShapeBecomesTriangles) {
 TEST_F(RenderSystemTest, TextLaysOutOneQuadPerVisibleCharacterAnchoredAsAsked) {
     auto& label = Make("Label").AddComponent<TextMesh>();
     label.text = "AB\nC";
-    label.anchor = TextAnchor::MiddleCenter;
+    label.anchor = TextMesh::Anchor::MiddleCenter;
     Step();
     const auto& unlit = List().unlit;
     ASSERT_EQ(unlit.size(), 18u);

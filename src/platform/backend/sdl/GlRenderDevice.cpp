@@ -7,7 +7,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/render/DrawList.h"
-#include "platform/render/FontAtlas.h"
+#include "platform/render/GlyphAtlas.h"
 
 namespace platform {
 namespace {
@@ -247,7 +247,7 @@ void GlRenderDevice::UploadFont(const DrawList& list) {
     fontVersion_ = list.font->Version();
     glBindTexture(GL_TEXTURE_2D, fontTexture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, FontAtlas::kSize, FontAtlas::kSize, 0, GL_RED, GL_UNSIGNED_BYTE,
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, GlyphAtlas::kSize, GlyphAtlas::kSize, 0, GL_RED, GL_UNSIGNED_BYTE,
                  list.font->Pixels().data());
 }
 

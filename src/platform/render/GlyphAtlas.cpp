@@ -1,4 +1,4 @@
-#include "platform/render/FontAtlas.h"
+#include "platform/render/GlyphAtlas.h"
 
 #include <fstream>
 #include <iterator>
@@ -11,7 +11,7 @@ constexpr float kPixelHeight = 40.0f;  // glyphs are rasterised this tall; quads
 constexpr int kSolid = 4;              // side of the solid block at the origin
 }  // namespace
 
-FontAtlas::FontAtlas() : pixels_(static_cast<std::size_t>(kSize) * kSize, 0) {
+GlyphAtlas::GlyphAtlas() : pixels_(static_cast<std::size_t>(kSize) * kSize, 0) {
     for (int y = 0; y < kSolid; ++y) {
         for (int x = 0; x < kSolid; ++x) {
             pixels_[static_cast<std::size_t>(y) * kSize + x] = 255;
@@ -19,7 +19,7 @@ FontAtlas::FontAtlas() : pixels_(static_cast<std::size_t>(kSize) * kSize, 0) {
     }
 }
 
-bool FontAtlas::Load(const std::filesystem::path& file, std::string& error) {
+bool GlyphAtlas::Load(const std::filesystem::path& file, std::string& error) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         error = "cannot open font " + file.string();
@@ -63,7 +63,7 @@ bool FontAtlas::Load(const std::filesystem::path& file, std::string& error) {
     return true;
 }
 
-const FontAtlas::Glyph& FontAtlas::GetGlyph(char c) const {
+const GlyphAtlas::Glyph& GlyphAtlas::GetGlyph(char c) const {
     int index = static_cast<unsigned char>(c) - kFirstChar;
     if (index < 0 || index >= kCharCount) {
         index = '?' - kFirstChar;

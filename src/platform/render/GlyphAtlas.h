@@ -14,7 +14,7 @@ namespace platform {
 // sits and how far it advances. Texel (0, 0) and its neighbours are solid so that shapes
 // other than text can sample the same texture. Without a font file it holds the solid block
 // only and draws no text.
-class FontAtlas {
+class GlyphAtlas {
 public:
     static constexpr int kFirstChar = 32;
     static constexpr int kCharCount = 95;
@@ -27,7 +27,7 @@ public:
         float advance = 0.0f;
     };
 
-    FontAtlas();
+    GlyphAtlas();
     // Loads a TrueType font; false, with `error` set, when it cannot be read.
     bool Load(const std::filesystem::path& file, std::string& error);
 
