@@ -21,8 +21,8 @@ const CLI::Validator kSize(
     [](std::string& text) {
         int w = 0, h = 0;
         char x = 0, extra = 0;
-        if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X') || w < 1 ||
-            h < 1) {
+        if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X') ||
+            w < 1 || h < 1) {
             return std::string("must be WIDTHxHEIGHT, for instance 1280x720");
         }
         return std::string();
@@ -33,16 +33,21 @@ const CLI::Validator kSize(
 std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) {
     CLI::App app{"Railguard: a battle game about armed trains"};
     app.set_version_flag("--version", std::string("railguard ") + RAILGUARD_VERSION);
-    app.add_flag("--headless", options.headless, "Run without a window or sound, at a fixed step, as fast as possible");
+    app.add_flag("--headless", options.headless,
+                 "Run without a window or sound, at a fixed step, as fast as possible");
     app.add_option("--frames", options.frames, "Stop after N frames")->check(kPositive);
     app.add_option("--seconds", options.seconds, "Stop after S seconds of game time")->check(kPositive);
     auto* seed = app.add_option("--seed", options.seed, "Seed of the random source");
-    app.add_option("--data-dir", options.dataDir, "Folder for saves and logs (default $XDG_DATA_HOME/railguard)");
-    app.add_option("--screenshot", options.screenshot, "Write what the window shows at the end of the run to FILE.png");
+    app.add_option("--data-dir", options.dataDir,
+                   "Folder for saves and logs (default $XDG_DATA_HOME/railguard)");
+    app.add_option("--screenshot", options.screenshot,
+                   "Write what the window shows at the end of the run to FILE.png");
     std::string size;
     app.add_option("--size", size, "Window size in points, WIDTHxHEIGHT (default 1280x720)")->check(kSize);
     app.add_flag("--fullscreen", options.fullscreen, "Start in fullscreen (F11 or Alt+Enter switches)");
-    app.add_option("--scene", options.scene, "Open the scene of that name from content/scenes/, or a scene file FILE.json (in a window: demo by default)");
+    app.add_option("--scene", options.scene,
+                   "Open the scene of that name from content/scenes/, or a scene file FILE.json (in a "
+                   "window: demo by default)");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

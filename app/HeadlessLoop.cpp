@@ -14,6 +14,7 @@ int RunHeadless(platform::Engine& engine, const AppOptions& options) {
         engine.Step(kHeadlessStep);
     }
     const auto& time = engine.GetTime();
-    platform::Log::Info("Headless run ended after {} frames ({:.2f} s of game time)", time.frameCount, time.time);
+    platform::Log::Info("Headless run ended after {} frames ({:.2f} s of game time)", time.frameCount,
+                        time.time);
     return EXIT_SUCCESS;
 }

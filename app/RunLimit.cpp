@@ -2,6 +2,6 @@
 
 bool RunFinished(const platform::Engine& engine, const AppOptions& options) {
     const auto& time = engine.GetTime();
-    return (options.frames && time.frameCount >= *options.frames) || (options.seconds && time.time >= *options.seconds) ||
-           engine.QuitRequested();
+    return (options.frames && time.frameCount >= *options.frames) ||
+           (options.seconds && time.time >= *options.seconds) || engine.QuitRequested();
 }

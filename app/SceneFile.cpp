@@ -183,9 +183,9 @@ void ReadMaterial(Fields& f, platform::Material& m) {
         Color c{1.0f};
         if (f.Has(name)) {
             f.Colour(name, c);
-            const std::string property = name == std::string("color") ? "_Color"
+            const std::string property = name == std::string("color")      ? "_Color"
                                          : name == std::string("topColor") ? "_TopColor"
-                                                                          : "_BottomColor";
+                                                                           : "_BottomColor";
             m.SetColor(property, c);
         }
     }
@@ -210,7 +210,8 @@ void ReadComponent(platform::SceneObject& object, Fields f, std::vector<PendingL
         f.Number("nearClip", c.nearClip);
         f.Number("farClip", c.farClip);
         f.Colour("clearColor", c.clearColor);
-        if (!(c.nearClip > 0.0f && c.farClip > c.nearClip && c.fieldOfView > 0.0f && c.fieldOfView < 180.0f)) {
+        if (!(c.nearClip > 0.0f && c.farClip > c.nearClip && c.fieldOfView > 0.0f &&
+              c.fieldOfView < 180.0f)) {
             Fields::Fail(f.Path(), "0 < nearClip < farClip and 0 < fieldOfView < 180");
         }
     } else if (type == "Light") {
@@ -224,7 +225,8 @@ void ReadComponent(platform::SceneObject& object, Fields f, std::vector<PendingL
                 Fields::Fail(f.At("positions"), "a list of [x, y, z]");
             }
             for (std::size_t i = 0; i < points->size(); ++i) {
-                c.positions.push_back(Fields::ReadVector((*points)[i], f.At("positions") + "[" + std::to_string(i) + "]"));
+                c.positions.push_back(
+                    Fields::ReadVector((*points)[i], f.At("positions") + "[" + std::to_string(i) + "]"));
             }
         }
         f.Bool("useWorldSpace", c.useWorldSpace);
@@ -266,7 +268,8 @@ void ReadComponent(platform::SceneObject& object, Fields f, std::vector<PendingL
         auto& c = object.AddComponent<platform::SpriteRenderer>();
         f.Colour("color", c.color);
         if (const json* size = f.Get("size")) {
-            if (!size->is_array() || size->size() != 2 || !(*size)[0].is_number() || !(*size)[1].is_number()) {
+            if (!size->is_array() || size->size() != 2 || !(*size)[0].is_number() ||
+                !(*size)[1].is_number()) {
                 Fields::Fail(f.At("size"), "[width, height]");
             }
             c.size = {(*size)[0].get<float>(), (*size)[1].get<float>()};
@@ -297,15 +300,17 @@ void ReadComponent(platform::SceneObject& object, Fields f, std::vector<PendingL
             links.push_back({f.At("lookAt"), target, [ref](platform::Transform* t) { ref->LookAt(t); }});
         }
     } else {
-        Fields::Fail(f.At("type"),
-                     "one of MeshRenderer, Camera, Light, LineRenderer, TrailRenderer, ParticleSystem, TextMesh, "
-                     "SpriteRenderer, Rotate, VirtualCamera");
+        Fields::Fail(
+            f.At("type"),
+            "one of MeshRenderer, Camera, Light, LineRenderer, TrailRenderer, ParticleSystem, TextMesh, "
+            "SpriteRenderer, Rotate, VirtualCamera");
     }
     f.Done();
 }
 
 platform::SceneObject& ReadObject(platform::Engine& engine, Fields f, platform::Transform* parent,
-                                  std::vector<platform::SceneObject*>& made, std::vector<PendingLink>& links) {
+                                  std::vector<platform::SceneObject*>& made,
+                                  std::vector<PendingLink>& links) {
     std::string name = "Object";
     f.String("name", name);
     platform::SceneObject& object = engine.CreateObject(name, parent);
@@ -326,7 +331,8 @@ platform::SceneObject& ReadObject(platform::Engine& engine, Fields f, platform::
             Fields::Fail(f.At("components"), "a list of components");
         }
         for (std::size_t i = 0; i < components->size(); ++i) {
-            ReadComponent(object, Fields((*components)[i], f.At("components") + "[" + std::to_string(i) + "]"), links);
+            ReadComponent(
+                object, Fields((*components)[i], f.At("components") + "[" + std::to_string(i) + "]"), links);
         }
     }
     if (const json* children = f.Get("children")) {
@@ -334,7 +340,8 @@ platform::SceneObject& ReadObject(platform::Engine& engine, Fields f, platform::
             Fields::Fail(f.At("children"), "a list of objects");
         }
         for (std::size_t i = 0; i < children->size(); ++i) {
-            ReadObject(engine, Fields((*children)[i], f.At("children") + "[" + std::to_string(i) + "]"), &t, made, links);
+            ReadObject(engine, Fields((*children)[i], f.At("children") + "[" + std::to_string(i) + "]"), &t,
+                       made, links);
         }
     }
     f.Done();
@@ -389,7 +396,8 @@ bool LoadSceneFile(platform::Engine& engine, const std::filesystem::path& file, 
                 Fields::Fail("$.objects", "a list of objects");
             }
             for (std::size_t i = 0; i < objects->size(); ++i) {
-                roots.push_back(&ReadObject(engine, Fields((*objects)[i], "$.objects[" + std::to_string(i) + "]"),
+                roots.push_back(&ReadObject(engine,
+                                            Fields((*objects)[i], "$.objects[" + std::to_string(i) + "]"),
                                             nullptr, made, links));
             }
         }

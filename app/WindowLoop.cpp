@@ -25,8 +25,8 @@ constexpr float kFirstFrame = 1.0f / 60.0f;
 bool TakeScreenshot(platform::GlRenderDevice& device, const platform::ScreenState& screen,
                     const std::filesystem::path& file) {
     std::string error;
-    if (!platform::PngFile::Write(file, screen.width, screen.height, device.ReadPixels(screen.width, screen.height),
-                                  error)) {
+    if (!platform::PngFile::Write(file, screen.width, screen.height,
+                                  device.ReadPixels(screen.width, screen.height), error)) {
         platform::Log::Error("Screenshot not written: {}", error);
         return false;
     }
@@ -48,7 +48,8 @@ int RunWindow(platform::Engine& engine, const AppOptions& options) {
     windowOptions.fullscreen = options.fullscreen;
     auto window = platform::SdlWindow::Open(windowOptions, error);
     if (!window) {
-        platform::Log::Error("Cannot open the game window: {}. Run with --headless to play without a window.", error);
+        platform::Log::Error("Cannot open the game window: {}. Run with --headless to play without a window.",
+                             error);
         return EXIT_FAILURE;
     }
     auto device = platform::GlRenderDevice::Create(error);
@@ -69,7 +70,8 @@ int RunWindow(platform::Engine& engine, const AppOptions& options) {
         const auto frameStart = Clock::now();
         if (!pump.Pump()) {
             if (options.screenshot) {
-                platform::Log::Warning("The window was closed before the end of the run; no screenshot was taken");
+                platform::Log::Warning(
+                    "The window was closed before the end of the run; no screenshot was taken");
             }
             break;
         }

@@ -31,7 +31,8 @@ void BuildScene(platform::Engine& engine) {
     platform::Random& random = engine.GetRandom();
     for (int i = 0; i < kMeshes; ++i) {
         auto& object = engine.CreateObject("Mesh");
-        object.GetTransform().SetPosition({random.Range(-50.0f, 50.0f), random.Range(0.0f, 5.0f), random.Range(-20.0f, 80.0f)});
+        object.GetTransform().SetPosition(
+            {random.Range(-50.0f, 50.0f), random.Range(0.0f, 5.0f), random.Range(-20.0f, 80.0f)});
         auto& mesh = object.AddComponent<platform::MeshRenderer>();
         mesh.primitive = static_cast<platform::PrimitiveType>(i % 6);
         mesh.GetMaterial().SetColor(platform::Color(random.Value(), random.Value(), random.Value(), 1.0f));

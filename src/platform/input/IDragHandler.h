@@ -4,7 +4,8 @@
 
 namespace platform {
 
-// Implemented by a component that wants to know when the pointer that went down on its object or a child moves while dragging.
+// Implemented by a component that wants to know when the pointer that went down on its object or a child
+// moves while dragging.
 class IDragHandler {
 public:
     virtual ~IDragHandler() = default;

@@ -4,7 +4,8 @@
 
 namespace platform {
 
-// Implemented by a component that wants to know when the pointer is released over the same object it went down on.
+// Implemented by a component that wants to know when the pointer is released over the same object it went
+// down on.
 class IPointerClickHandler {
 public:
     virtual ~IPointerClickHandler() = default;

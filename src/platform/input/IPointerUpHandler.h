@@ -4,7 +4,8 @@
 
 namespace platform {
 
-// Implemented by a component that wants to know when the pointer that went down on its object or a child is released (anywhere).
+// Implemented by a component that wants to know when the pointer that went down on its object or a child is
+// released (anywhere).
 class IPointerUpHandler {
 public:
     virtual ~IPointerUpHandler() = default;

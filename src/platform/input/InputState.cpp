@@ -7,23 +7,33 @@
 
 namespace platform {
 
-InputState::InputState(Engine& engine) : engine_(engine) { engine_.AddSystem(*this); }
+InputState::InputState(Engine& engine) : engine_(engine) {
+    engine_.AddSystem(*this);
+}
 
-InputState::~InputState() { engine_.RemoveSystem(*this); }
+InputState::~InputState() {
+    engine_.RemoveSystem(*this);
+}
 
-void InputState::QueueMouseMove(glm::vec2 position) { queue_.push_back({EventKind::MouseMove, 0, false, {}, position}); }
+void InputState::QueueMouseMove(glm::vec2 position) {
+    queue_.push_back({EventKind::MouseMove, 0, false, {}, position});
+}
 
 void InputState::QueueMouseButton(int button, bool down) {
     queue_.push_back({EventKind::MouseButton, button, down, {}, {}});
 }
 
-void InputState::QueueKey(Key key, bool down) { queue_.push_back({EventKind::Key, static_cast<int>(key), down, {}, {}}); }
+void InputState::QueueKey(Key key, bool down) {
+    queue_.push_back({EventKind::Key, static_cast<int>(key), down, {}, {}});
+}
 
 void InputState::QueueTouch(int fingerId, TouchPhase phase, glm::vec2 position) {
     queue_.push_back({EventKind::Touch, fingerId, false, phase, position});
 }
 
-void InputState::QueueReleaseAll() { queue_.push_back({EventKind::ReleaseAll, 0, false, {}, {}}); }
+void InputState::QueueReleaseAll() {
+    queue_.push_back({EventKind::ReleaseAll, 0, false, {}, {}});
+}
 
 bool InputState::GetMouseButton(int button) const {
     return button >= 0 && button < kMouseButtons && mouse_[static_cast<std::size_t>(button)].held;
@@ -35,9 +45,15 @@ bool InputState::GetMouseButtonUp(int button) const {
     return button >= 0 && button < kMouseButtons && mouse_[static_cast<std::size_t>(button)].released;
 }
 
-bool InputState::GetKey(Key key) const { return key < Key::Count && keys_[static_cast<std::size_t>(key)].held; }
-bool InputState::GetKeyDown(Key key) const { return key < Key::Count && keys_[static_cast<std::size_t>(key)].pressed; }
-bool InputState::GetKeyUp(Key key) const { return key < Key::Count && keys_[static_cast<std::size_t>(key)].released; }
+bool InputState::GetKey(Key key) const {
+    return key < Key::Count && keys_[static_cast<std::size_t>(key)].held;
+}
+bool InputState::GetKeyDown(Key key) const {
+    return key < Key::Count && keys_[static_cast<std::size_t>(key)].pressed;
+}
+bool InputState::GetKeyUp(Key key) const {
+    return key < Key::Count && keys_[static_cast<std::size_t>(key)].released;
+}
 
 const Touch& InputState::GetTouch(int index) const {
     if (index < 0 || index >= TouchCount()) {
@@ -54,7 +70,9 @@ void InputState::BeginFrame() {
         b.pressed = b.released = false;
     }
     // Touches that ended last frame leave; the others stand still until an event moves them.
-    std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(touches_, [](const Touch& t) {
+        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    });
     for (Touch& t : touches_) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = glm::vec2(0.0f);

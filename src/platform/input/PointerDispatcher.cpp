@@ -66,7 +66,9 @@ PointerDispatcher::PointerDispatcher(Engine& engine) : engine_(engine) {
     engine_.AddSystem(*this);
 }
 
-PointerDispatcher::~PointerDispatcher() { engine_.RemoveSystem(*this); }
+PointerDispatcher::~PointerDispatcher() {
+    engine_.RemoveSystem(*this);
+}
 
 SceneObject* PointerDispatcher::ObjectAt(glm::vec2 screenPosition) {
     if (ui_) {

@@ -11,7 +11,9 @@
 
 namespace platform {
 
-Camera* Camera::Main() { return Main(Engine::Current()); }
+Camera* Camera::Main() {
+    return Main(Engine::Current());
+}
 
 Camera* Camera::Main(Engine& engine) {
     const auto& cameras = engine.Global<RenderRegistry>().cameras.items;
@@ -56,7 +58,11 @@ glm::vec3 Camera::WorldToScreenPoint(glm::vec3 world) const {
             (ndc.y + 1.0f) * 0.5f * static_cast<float>(screen.height), eye.z};
 }
 
-void Camera::OnEnable() { GetEngine().Global<RenderRegistry>().cameras.Add(this); }
-void Camera::OnDisable() { GetEngine().Global<RenderRegistry>().cameras.Remove(this); }
+void Camera::OnEnable() {
+    GetEngine().Global<RenderRegistry>().cameras.Add(this);
+}
+void Camera::OnDisable() {
+    GetEngine().Global<RenderRegistry>().cameras.Remove(this);
+}
 
 }  // namespace platform

@@ -25,7 +25,8 @@ bool GlyphAtlas::Load(const std::filesystem::path& file, std::string& error) {
         error = "cannot open font " + file.string();
         return false;
     }
-    const std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)),
+                                          std::istreambuf_iterator<char>());
     stbtt_fontinfo info;
     if (data.empty() || !stbtt_InitFont(&info, data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0))) {
         error = "not a TrueType font: " + file.string();
@@ -34,13 +35,14 @@ bool GlyphAtlas::Load(const std::filesystem::path& file, std::string& error) {
     // Bake below the solid block's row so the two never overlap.
     std::vector<std::uint8_t> glyphArea(static_cast<std::size_t>(kSize) * (kSize - kSolid * 2), 0);
     std::array<stbtt_bakedchar, kCharCount> baked{};
-    const int rows = stbtt_BakeFontBitmap(data.data(), 0, kPixelHeight, glyphArea.data(), kSize, kSize - kSolid * 2,
-                                          kFirstChar, kCharCount, baked.data());
+    const int rows = stbtt_BakeFontBitmap(data.data(), 0, kPixelHeight, glyphArea.data(), kSize,
+                                          kSize - kSolid * 2, kFirstChar, kCharCount, baked.data());
     if (rows == 0) {
         error = "font baked no glyphs: " + file.string();
         return false;
     }
-    std::copy(glyphArea.begin(), glyphArea.end(), pixels_.begin() + static_cast<std::ptrdiff_t>(kSize) * kSolid * 2);
+    std::copy(glyphArea.begin(), glyphArea.end(),
+              pixels_.begin() + static_cast<std::ptrdiff_t>(kSize) * kSolid * 2);
 
     int ascent = 0, descent = 0, lineGap = 0;
     stbtt_GetFontVMetrics(&info, &ascent, &descent, &lineGap);
@@ -53,7 +55,8 @@ bool GlyphAtlas::Load(const std::filesystem::path& file, std::string& error) {
         Glyph& g = glyphs_[static_cast<std::size_t>(i)];
         g.uvMin = {static_cast<float>(b.x0) / kSize, (static_cast<float>(b.y0) + yShift) / kSize};
         g.uvMax = {static_cast<float>(b.x1) / kSize, (static_cast<float>(b.y1) + yShift) / kSize};
-        g.size = {static_cast<float>(b.x1 - b.x0) / kPixelHeight, static_cast<float>(b.y1 - b.y0) / kPixelHeight};
+        g.size = {static_cast<float>(b.x1 - b.x0) / kPixelHeight,
+                  static_cast<float>(b.y1 - b.y0) / kPixelHeight};
         // stb's yoff runs down from the baseline to the glyph's top.
         g.offset = {b.xoff / kPixelHeight, -b.yoff / kPixelHeight};
         g.advance = b.xadvance / kPixelHeight;

@@ -5,7 +5,11 @@
 
 namespace platform {
 
-void Light::OnEnable() { GetEngine().Global<RenderRegistry>().lights.Add(this); }
-void Light::OnDisable() { GetEngine().Global<RenderRegistry>().lights.Remove(this); }
+void Light::OnEnable() {
+    GetEngine().Global<RenderRegistry>().lights.Add(this);
+}
+void Light::OnDisable() {
+    GetEngine().Global<RenderRegistry>().lights.Remove(this);
+}
 
 }  // namespace platform

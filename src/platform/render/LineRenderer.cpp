@@ -28,7 +28,11 @@ std::vector<glm::vec3> LineRenderer::WorldPositions() const {
     return world;
 }
 
-void LineRenderer::OnEnable() { GetEngine().Global<RenderRegistry>().lines.Add(this); }
-void LineRenderer::OnDisable() { GetEngine().Global<RenderRegistry>().lines.Remove(this); }
+void LineRenderer::OnEnable() {
+    GetEngine().Global<RenderRegistry>().lines.Add(this);
+}
+void LineRenderer::OnDisable() {
+    GetEngine().Global<RenderRegistry>().lines.Remove(this);
+}
 
 }  // namespace platform

@@ -2,7 +2,9 @@
 
 namespace platform {
 
-Material::Material(Color color, ShaderKind shader) : shader_(shader) { SetColor(color); }
+Material::Material(Color color, ShaderKind shader) : shader_(shader) {
+    SetColor(color);
+}
 
 Color Material::GetColor(std::string_view name) const {
     auto it = colors_.find(name);
@@ -18,7 +20,9 @@ void Material::SetColor(std::string_view name, Color color) {
     }
 }
 
-bool Material::HasColor(std::string_view name) const { return colors_.find(name) != colors_.end(); }
+bool Material::HasColor(std::string_view name) const {
+    return colors_.find(name) != colors_.end();
+}
 
 glm::vec2 Material::GetTextureOffset(std::string_view name) const {
     auto it = offsets_.find(name);

@@ -5,7 +5,11 @@
 
 namespace platform {
 
-void MeshRenderer::OnEnable() { GetEngine().Global<RenderRegistry>().meshes.Add(this); }
-void MeshRenderer::OnDisable() { GetEngine().Global<RenderRegistry>().meshes.Remove(this); }
+void MeshRenderer::OnEnable() {
+    GetEngine().Global<RenderRegistry>().meshes.Add(this);
+}
+void MeshRenderer::OnDisable() {
+    GetEngine().Global<RenderRegistry>().meshes.Remove(this);
+}
 
 }  // namespace platform

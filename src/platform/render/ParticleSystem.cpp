@@ -118,7 +118,8 @@ void ParticleSystem::Simulate(float dt) {
         }
         p.velocity += gravity * dt;
         p.position += p.velocity * dt;
-        const Color tint = useColorOverLifetime ? colorOverLifetime.Evaluate(p.age / p.lifetime) : Color(1.0f);
+        const Color tint =
+            useColorOverLifetime ? colorOverLifetime.Evaluate(p.age / p.lifetime) : Color(1.0f);
         p.color = p.startColor * tint;
         particles_[kept++] = p;
     }
@@ -168,9 +169,14 @@ void ParticleSystem::Finish() {
     playing_ = false;
     emitting_ = false;
     switch (stopAction) {
-        case ParticleStopAction::None: break;
-        case ParticleStopAction::Disable: GetSceneObject().SetActive(false); break;
-        case ParticleStopAction::Destroy: GetEngine().Destroy(GetSceneObject()); break;
+        case ParticleStopAction::None:
+            break;
+        case ParticleStopAction::Disable:
+            GetSceneObject().SetActive(false);
+            break;
+        case ParticleStopAction::Destroy:
+            GetEngine().Destroy(GetSceneObject());
+            break;
     }
 }
 

@@ -43,9 +43,9 @@ public:
     float startSpeed = 5.0f;
     float startSize = 1.0f;
     Color startColor{1.0f};
-    float gravityModifier = 0.0f;   // times the world's 9.81 m/s² downward
-    float shapeAngle = 25.0f;       // half-angle of the emission cone, degrees
-    float rateOverTime = 10.0f;     // particles per second while emitting
+    float gravityModifier = 0.0f;  // times the world's 9.81 m/s² downward
+    float shapeAngle = 25.0f;      // half-angle of the emission cone, degrees
+    float rateOverTime = 10.0f;    // particles per second while emitting
     std::vector<Burst> bursts;
     bool useColorOverLifetime = false;
     Gradient colorOverLifetime;

@@ -27,7 +27,8 @@ bool CanWrite(const std::filesystem::path& file, std::string& error) {
         error = fmt::format("'{}' is not a file name", file.string());
         return false;
     }
-    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    const std::filesystem::path folder =
+        file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
     if (!std::filesystem::is_directory(folder, ec)) {
         error = fmt::format("the folder '{}' does not exist", folder.string());
         return false;

@@ -10,9 +10,9 @@
 namespace platform {
 namespace {
 
-constexpr int kSegments = 14;      // around the round shapes: few enough to read as low-poly
+constexpr int kSegments = 14;  // around the round shapes: few enough to read as low-poly
 constexpr int kSphereRings = 8;
-constexpr int kCapRings = 4;       // per capsule half-sphere
+constexpr int kCapRings = 4;  // per capsule half-sphere
 
 void Tri(std::vector<glm::vec3>& out, glm::vec3 a, glm::vec3 b, glm::vec3 c) {
     out.push_back(a);
@@ -30,13 +30,15 @@ glm::vec3 Ring(float angle, float radius, float y) {
     return {std::sin(angle) * radius, y, std::cos(angle) * radius};
 }
 
-float SegmentAngle(int i) { return glm::two_pi<float>() * static_cast<float>(i) / kSegments; }
+float SegmentAngle(int i) {
+    return glm::two_pi<float>() * static_cast<float>(i) / kSegments;
+}
 
 std::vector<glm::vec3> Box() {
     std::vector<glm::vec3> out;
     const float h = 0.5f;
-    const std::array<glm::vec3, 8> c = {{{-h, -h, -h}, {h, -h, -h}, {h, h, -h}, {-h, h, -h},
-                                         {-h, -h, h}, {h, -h, h}, {h, h, h}, {-h, h, h}}};
+    const std::array<glm::vec3, 8> c = {
+        {{-h, -h, -h}, {h, -h, -h}, {h, h, -h}, {-h, h, -h}, {-h, -h, h}, {h, -h, h}, {h, h, h}, {-h, h, h}}};
     Quad(out, c[0], c[3], c[2], c[1]);  // -z
     Quad(out, c[4], c[5], c[6], c[7]);  // +z
     Quad(out, c[0], c[4], c[7], c[3]);  // -x
@@ -92,7 +94,8 @@ std::vector<glm::vec3> Cone() {
 }
 
 // Rings of a sphere of `radius` from latitude `fromRing` to `toRing` of `rings`, shifted by `yShift`.
-void SphereBands(std::vector<glm::vec3>& out, float radius, int rings, int fromRing, int toRing, float yShift) {
+void SphereBands(std::vector<glm::vec3>& out, float radius, int rings, int fromRing, int toRing,
+                 float yShift) {
     for (int r = fromRing; r < toRing; ++r) {
         const float t0 = glm::pi<float>() * static_cast<float>(r) / rings;
         const float t1 = glm::pi<float>() * static_cast<float>(r + 1) / rings;
@@ -128,12 +131,24 @@ std::vector<glm::vec3> Plane() {
 PrimitiveMesh Build(PrimitiveType type) {
     PrimitiveMesh mesh;
     switch (type) {
-        case PrimitiveType::Box: mesh.positions = Box(); break;
-        case PrimitiveType::Cylinder: mesh.positions = Cylinder(); break;
-        case PrimitiveType::Sphere: mesh.positions = Sphere(); break;
-        case PrimitiveType::Cone: mesh.positions = Cone(); break;
-        case PrimitiveType::Plane: mesh.positions = Plane(); break;
-        case PrimitiveType::Capsule: mesh.positions = Capsule(); break;
+        case PrimitiveType::Box:
+            mesh.positions = Box();
+            break;
+        case PrimitiveType::Cylinder:
+            mesh.positions = Cylinder();
+            break;
+        case PrimitiveType::Sphere:
+            mesh.positions = Sphere();
+            break;
+        case PrimitiveType::Cone:
+            mesh.positions = Cone();
+            break;
+        case PrimitiveType::Plane:
+            mesh.positions = Plane();
+            break;
+        case PrimitiveType::Capsule:
+            mesh.positions = Capsule();
+            break;
     }
     auto [lo, hi] = std::minmax_element(mesh.positions.begin(), mesh.positions.end(),
                                         [](const glm::vec3& a, const glm::vec3& b) { return a.y < b.y; });

@@ -34,8 +34,8 @@ void PushQuad(std::vector<UnlitVertex>& out, const UnlitVertex& a, const UnlitVe
 
 // A band through `points`, turned toward the camera; colour and width follow `at(i)` in 0..1.
 template <class Points, class At>
-void PushStrip(std::vector<UnlitVertex>& out, const Points& points, std::size_t count, glm::vec3 cameraPosition,
-               glm::vec2 solid, At at) {
+void PushStrip(std::vector<UnlitVertex>& out, const Points& points, std::size_t count,
+               glm::vec3 cameraPosition, glm::vec2 solid, At at) {
     for (std::size_t i = 0; i + 1 < count; ++i) {
         const glm::vec3 p0 = points(i), p1 = points(i + 1);
         const glm::vec3 along = p1 - p0;
@@ -61,9 +61,13 @@ struct ColorWidth {
 
 }  // namespace
 
-RenderSystem::RenderSystem(Engine& engine) : engine_(engine) { engine_.AddSystem(*this); }
+RenderSystem::RenderSystem(Engine& engine) : engine_(engine) {
+    engine_.AddSystem(*this);
+}
 
-RenderSystem::~RenderSystem() { engine_.RemoveSystem(*this); }
+RenderSystem::~RenderSystem() {
+    engine_.RemoveSystem(*this);
+}
 
 void RenderSystem::Render() {
     if (!device_) {
@@ -134,12 +138,13 @@ void RenderSystem::AddUnlitGeometry(DrawList& list, glm::vec3 right, glm::vec3 u
     for (const LineRenderer* line : registry.lines.items) {
         const std::vector<glm::vec3> points = line->WorldPositions();
         const float last = points.size() > 1 ? static_cast<float>(points.size() - 1) : 1.0f;
-        PushStrip(out, [&](std::size_t i) { return points[i]; }, points.size(), cameraPosition, solid,
-                  [&](std::size_t i) {
-                      const float t = static_cast<float>(i) / last;
-                      return ColorWidth{glm::mix(line->startColor, line->endColor, t),
-                                        glm::mix(line->startWidth, line->endWidth, t)};
-                  });
+        PushStrip(
+            out, [&](std::size_t i) { return points[i]; }, points.size(), cameraPosition, solid,
+            [&](std::size_t i) {
+                const float t = static_cast<float>(i) / last;
+                return ColorWidth{glm::mix(line->startColor, line->endColor, t),
+                                  glm::mix(line->startWidth, line->endWidth, t)};
+            });
     }
 
     for (const TrailRenderer* trail : registry.trails.items) {
@@ -150,12 +155,14 @@ void RenderSystem::AddUnlitGeometry(DrawList& list, glm::vec3 right, glm::vec3 u
         // The band starts at the object itself and runs back through the dropped points.
         const glm::vec3 head = trail->GetTransform().Position();
         const float life = trail->time > 0.0f ? trail->time : 1.0f;
-        PushStrip(out, [&](std::size_t i) { return i == 0 ? head : points[i - 1].position; }, points.size() + 1,
-                  cameraPosition, solid, [&](std::size_t i) {
-                      const float t = i == 0 ? 0.0f : glm::clamp(points[i - 1].age / life, 0.0f, 1.0f);
-                      return ColorWidth{glm::mix(trail->startColor, trail->endColor, t),
-                                        glm::mix(trail->startWidth, trail->endWidth, t)};
-                  });
+        PushStrip(
+            out, [&](std::size_t i) { return i == 0 ? head : points[i - 1].position; }, points.size() + 1,
+            cameraPosition, solid,
+            [&](std::size_t i) {
+                const float t = i == 0 ? 0.0f : glm::clamp(points[i - 1].age / life, 0.0f, 1.0f);
+                return ColorWidth{glm::mix(trail->startColor, trail->endColor, t),
+                                  glm::mix(trail->startWidth, trail->endWidth, t)};
+            });
     }
 
     for (const ParticleSystem* system : registry.particles.items) {
@@ -169,7 +176,9 @@ void RenderSystem::AddUnlitGeometry(DrawList& list, glm::vec3 right, glm::vec3 u
     for (const SpriteRenderer* sprite : registry.sprites.items) {
         const glm::mat4& m = sprite->GetTransform().LocalToWorldMatrix();
         const glm::vec2 h = sprite->size * 0.5f;
-        auto at = [&](float x, float y) { return UnlitVertex{glm::vec3(m * glm::vec4(x, y, 0.0f, 1.0f)), sprite->color, solid}; };
+        auto at = [&](float x, float y) {
+            return UnlitVertex{glm::vec3(m * glm::vec4(x, y, 0.0f, 1.0f)), sprite->color, solid};
+        };
         PushQuad(out, at(-h.x, -h.y), at(h.x, -h.y), at(h.x, h.y), at(-h.x, h.y));
     }
 }
@@ -224,7 +233,8 @@ void RenderSystem::AddText(DrawList& list) {
                 const float x0 = pen + g.offset.x, x1 = x0 + g.size.x;
                 const float y1 = baseline + g.offset.y, y0 = y1 - g.size.y;
                 auto at = [&](float x, float y, float u, float v) {
-                    return UnlitVertex{glm::vec3(m * glm::vec4(x * size, y * size, 0.0f, 1.0f)), label->color, {u, v}};
+                    return UnlitVertex{
+                        glm::vec3(m * glm::vec4(x * size, y * size, 0.0f, 1.0f)), label->color, {u, v}};
                 };
                 PushQuad(list.unlit, at(x0, y0, g.uvMin.x, g.uvMax.y), at(x1, y0, g.uvMax.x, g.uvMax.y),
                          at(x1, y1, g.uvMax.x, g.uvMin.y), at(x0, y1, g.uvMin.x, g.uvMin.y));

@@ -32,7 +32,8 @@ public:
     void Render() override;
 
 private:
-    void AddUnlitGeometry(DrawList& list, glm::vec3 cameraRight, glm::vec3 cameraUp, glm::vec3 cameraPosition);
+    void AddUnlitGeometry(DrawList& list, glm::vec3 cameraRight, glm::vec3 cameraUp,
+                          glm::vec3 cameraPosition);
     void AddText(DrawList& list);
     const GlyphAtlas* Font();
 

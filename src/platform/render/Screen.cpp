@@ -4,7 +4,11 @@
 
 namespace platform::Screen {
 
-int Width() { return Engine::Current().Global<ScreenState>().width; }
-int Height() { return Engine::Current().Global<ScreenState>().height; }
+int Width() {
+    return Engine::Current().Global<ScreenState>().width;
+}
+int Height() {
+    return Engine::Current().Global<ScreenState>().height;
+}
 
 }  // namespace platform::Screen

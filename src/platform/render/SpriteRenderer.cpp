@@ -5,7 +5,11 @@
 
 namespace platform {
 
-void SpriteRenderer::OnEnable() { GetEngine().Global<RenderRegistry>().sprites.Add(this); }
-void SpriteRenderer::OnDisable() { GetEngine().Global<RenderRegistry>().sprites.Remove(this); }
+void SpriteRenderer::OnEnable() {
+    GetEngine().Global<RenderRegistry>().sprites.Add(this);
+}
+void SpriteRenderer::OnDisable() {
+    GetEngine().Global<RenderRegistry>().sprites.Remove(this);
+}
 
 }  // namespace platform

@@ -5,7 +5,11 @@
 
 namespace platform {
 
-void TextMesh::OnEnable() { GetEngine().Global<RenderRegistry>().texts.Add(this); }
-void TextMesh::OnDisable() { GetEngine().Global<RenderRegistry>().texts.Remove(this); }
+void TextMesh::OnEnable() {
+    GetEngine().Global<RenderRegistry>().texts.Add(this);
+}
+void TextMesh::OnDisable() {
+    GetEngine().Global<RenderRegistry>().texts.Remove(this);
+}
 
 }  // namespace platform

@@ -9,9 +9,13 @@
 
 namespace platform {
 
-void TrailRenderer::Clear() { points_.clear(); }
+void TrailRenderer::Clear() {
+    points_.clear();
+}
 
-void TrailRenderer::OnEnable() { GetEngine().Global<RenderRegistry>().trails.Add(this); }
+void TrailRenderer::OnEnable() {
+    GetEngine().Global<RenderRegistry>().trails.Add(this);
+}
 
 void TrailRenderer::OnDisable() {
     GetEngine().Global<RenderRegistry>().trails.Remove(this);

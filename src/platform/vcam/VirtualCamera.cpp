@@ -35,11 +35,14 @@ glm::vec3 VirtualCamera::WantedPosition(const Transform& camera) const {
     if (!target) {
         return camera.Position();
     }
-    const glm::vec3 offset = binding == FollowBinding::TargetLocal ? target->Rotation() * followOffset_ : followOffset_;
+    const glm::vec3 offset =
+        binding == FollowBinding::TargetLocal ? target->Rotation() * followOffset_ : followOffset_;
     return target->Position() + offset;
 }
 
-void VirtualCamera::OnEnable() { snap_ = true; }
+void VirtualCamera::OnEnable() {
+    snap_ = true;
+}
 
 void VirtualCamera::OnLateUpdate() {
     Transform* camera = Driven();

@@ -23,7 +23,9 @@ struct Picture {
     int width = 0, height = 0;
     std::unique_ptr<unsigned char, void (*)(void*)> pixels{nullptr, stbi_image_free};
 
-    const unsigned char* At(int x, int y) const { return pixels.get() + (static_cast<std::size_t>(y) * width + x) * 3; }
+    const unsigned char* At(int x, int y) const {
+        return pixels.get() + (static_cast<std::size_t>(y) * width + x) * 3;
+    }
     // Distinct colours in a box, each channel cut to 5 bits so dithering noise does not count.
     std::size_t ColoursIn(int x0, int y0, int x1, int y1) const {
         std::set<int> colours;
@@ -47,8 +49,8 @@ Picture Load(const std::filesystem::path& file) {
 TEST(RenderedSmokeTest, TheDemoSceneShowsSkyGroundAndManyColouredObjects) {
     testsupport::TempFolder folder;
     const auto shot = folder.Path() / "demo.png";
-    const auto run = RunGameWith(kOffscreen, "--scene demo --frames 20 --size 640x360 --screenshot " + shot.string() +
-                                                 " --data-dir " + folder.Path().string());
+    const auto run = RunGameWith(kOffscreen, "--scene demo --frames 20 --size 640x360 --screenshot " +
+                                                 shot.string() + " --data-dir " + folder.Path().string());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const Picture picture = Load(shot);
     ASSERT_TRUE(picture.pixels) << "not a readable PNG";
@@ -70,8 +72,9 @@ TEST(RenderedSmokeTest, TheDemoSceneShowsSkyGroundAndManyColouredObjects) {
 
 TEST(RenderedSmokeTest, WithoutADisplayItSaysSoAndSuggestsHeadless) {
     testsupport::TempFolder folder;
-    const auto run = RunGameWith("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0",
-                                 "--frames 1 --data-dir " + folder.Path().string());
+    const auto run =
+        RunGameWith("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0",
+                    "--frames 1 --data-dir " + folder.Path().string());
     EXPECT_NE(run.exitCode, 0);
     EXPECT_NE(run.output.find("no display"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;
@@ -80,7 +83,8 @@ TEST(RenderedSmokeTest, WithoutADisplayItSaysSoAndSuggestsHeadless) {
 TEST(RenderedSmokeTest, WithoutAnOpenGl33ContextItSaysSoAndExitsCleanly) {
     testsupport::TempFolder folder;
     // Mesa then offers nothing newer than 3.0, so the core 3.3 context cannot be made.
-    const auto run = RunGameWith(kOffscreen + " MESA_GL_VERSION_OVERRIDE=3.0", "--frames 1 --data-dir " + folder.Path().string());
+    const auto run = RunGameWith(kOffscreen + " MESA_GL_VERSION_OVERRIDE=3.0",
+                                 "--frames 1 --data-dir " + folder.Path().string());
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_NE(run.output.find("OpenGL 3.3"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;
@@ -88,8 +92,8 @@ TEST(RenderedSmokeTest, WithoutAnOpenGl33ContextItSaysSoAndExitsCleanly) {
 
 TEST(RenderedSmokeTest, AScreenshotThatCannotBeWrittenFailsBeforeTheRun) {
     testsupport::TempFolder folder;
-    const auto run = RunGameWith(kOffscreen, "--frames 1 --screenshot /nonexistent-folder/x.png --data-dir " +
-                                                 folder.Path().string());
+    const auto run = RunGameWith(
+        kOffscreen, "--frames 1 --screenshot /nonexistent-folder/x.png --data-dir " + folder.Path().string());
     EXPECT_NE(run.exitCode, 0);
     EXPECT_NE(run.output.find("/nonexistent-folder"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("Window run ended"), std::string::npos) << "refused before any frame";
@@ -107,8 +111,9 @@ TEST(RenderedSmokeTest, BadSceneFilesNameTheFileAndTheField) {
     };
     testsupport::TempFolder folder;
     for (const Case& c : cases) {
-        const auto run = RunGameWith("ASAN_OPTIONS=detect_leaks=1", "--headless --frames 1 --scene " + kScenes + c.file +
-                                                                        " --data-dir " + folder.Path().string());
+        const auto run =
+            RunGameWith("ASAN_OPTIONS=detect_leaks=1", "--headless --frames 1 --scene " + kScenes + c.file +
+                                                           " --data-dir " + folder.Path().string());
         EXPECT_NE(run.exitCode, 0) << c.file;
         EXPECT_NE(run.output.find(c.file), std::string::npos) << run.output;
         EXPECT_NE(run.output.find(c.where), std::string::npos) << run.output;

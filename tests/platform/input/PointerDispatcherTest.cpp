@@ -187,7 +187,8 @@ TEST_F(PointerDispatcherTest, AUiElementOnTopTakesThePointerBeforeTheScene) {
     Up(kCentre);
     Down({480, 340});
     Up({480, 340});
-    EXPECT_EQ(calls.calls, (Calls{"Panel:down", "Panel:up", "Panel:click", "Panel:down", "Panel:up", "Panel:click"}));
+    EXPECT_EQ(calls.calls,
+              (Calls{"Panel:down", "Panel:up", "Panel:click", "Panel:down", "Panel:up", "Panel:click"}));
     calls.Clear();
     auto& blocker = Make("Blocker");  // a UI element with no handler still hides the scene
     ui.Add(blocker, {0, 0}, {800, 600});
@@ -214,7 +215,8 @@ TEST_F(PointerDispatcherTest, SwitchedOffHandlersAreSkippedAndGoneOnesAreNotCall
     Down(kCentre);
     engine().DestroyImmediate(module);
     Up(kCentre);
-    EXPECT_EQ(calls.calls, (Calls{"Module:down", "Module:press"})) << "the pressed handler left with its object";
+    EXPECT_EQ(calls.calls, (Calls{"Module:down", "Module:press"}))
+        << "the pressed handler left with its object";
 }
 
 TEST_F(PointerDispatcherTest, NothingUnderThePointerOrNoCameraSendsNothing) {

@@ -40,16 +40,18 @@ TEST_F(CameraTest, ScreenPointsAndRaysAgreeAndKeepRightOnTheRight) {
     screen.height = 400;  // a wide window must not squash the picture
     Camera& camera = MakeCamera("Eye", {0, 2, -10}, {10, 20, 0});
 
-    const glm::vec3 centre = camera.WorldToScreenPoint(camera.GetTransform().Position() + camera.GetTransform().Forward() * 5.0f);
+    const glm::vec3 centre =
+        camera.WorldToScreenPoint(camera.GetTransform().Position() + camera.GetTransform().Forward() * 5.0f);
     EXPECT_NEAR(centre.x, 800.0f, 1e-2f);
     EXPECT_NEAR(centre.y, 200.0f, 1e-2f);
     EXPECT_NEAR(centre.z, 5.0f, 1e-3f);
 
-    const glm::vec3 right = camera.WorldToScreenPoint(camera.GetTransform().Position() +
-                                                      camera.GetTransform().Forward() * 5.0f +
-                                                      camera.GetTransform().Right());
-    const glm::vec3 up = camera.WorldToScreenPoint(camera.GetTransform().Position() +
-                                                   camera.GetTransform().Forward() * 5.0f + camera.GetTransform().Up());
+    const glm::vec3 right =
+        camera.WorldToScreenPoint(camera.GetTransform().Position() + camera.GetTransform().Forward() * 5.0f +
+                                  camera.GetTransform().Right());
+    const glm::vec3 up =
+        camera.WorldToScreenPoint(camera.GetTransform().Position() + camera.GetTransform().Forward() * 5.0f +
+                                  camera.GetTransform().Up());
     EXPECT_GT(right.x, centre.x) << "the camera's right shows on the screen's right";
     EXPECT_GT(up.y, centre.y) << "screen y runs up";
     EXPECT_NEAR(right.x - centre.x, up.y - centre.y, 1e-2f) << "a unit reads the same across and up";

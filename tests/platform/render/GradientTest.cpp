@@ -13,7 +13,7 @@ TEST(GradientTest, BlendsBetweenKeysAndHoldsOutsideThem) {
         float t;
         Color expected;
     } cases[] = {
-        {-1.0f, Color(1, 0, 0, 1)}, {0.0f, Color(1, 0, 0, 1)},       {0.25f, Color(1, 0, 0, 1)},
+        {-1.0f, Color(1, 0, 0, 1)},      {0.0f, Color(1, 0, 0, 1)},  {0.25f, Color(1, 0, 0, 1)},
         {0.5f, Color(0.5f, 0, 0.5f, 1)}, {0.75f, Color(0, 0, 1, 1)}, {2.0f, Color(0, 0, 1, 1)},
     };
     for (const Case& c : cases) {

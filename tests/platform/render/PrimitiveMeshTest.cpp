@@ -17,9 +17,12 @@ struct ShapeCase {
 };
 
 const ShapeCase kShapes[] = {
-    {PrimitiveType::Box, {0.5f, 0.5f, 0.5f}, true, false},     {PrimitiveType::Cylinder, {0.5f, 1.0f, 0.5f}, true, true},
-    {PrimitiveType::Sphere, {0.5f, 0.5f, 0.5f}, true, true},   {PrimitiveType::Cone, {0.5f, 0.5f, 0.5f}, true, true},
-    {PrimitiveType::Capsule, {0.5f, 1.0f, 0.5f}, true, true},  {PrimitiveType::Plane, {5.0f, 0.0f, 5.0f}, false, false},
+    {PrimitiveType::Box, {0.5f, 0.5f, 0.5f}, true, false},
+    {PrimitiveType::Cylinder, {0.5f, 1.0f, 0.5f}, true, true},
+    {PrimitiveType::Sphere, {0.5f, 0.5f, 0.5f}, true, true},
+    {PrimitiveType::Cone, {0.5f, 0.5f, 0.5f}, true, true},
+    {PrimitiveType::Capsule, {0.5f, 1.0f, 0.5f}, true, true},
+    {PrimitiveType::Plane, {5.0f, 0.0f, 5.0f}, false, false},
 };
 
 class PrimitiveMeshTest : public ::testing::TestWithParam<ShapeCase> {};

@@ -220,8 +220,8 @@ void GlRenderDevice::DrawMeshes(const DrawList& list) {
             const float* m = glm::value_ptr(draw.model);
             instances_.insert(instances_.end(), m, m + 16);
             instances_.insert(instances_.end(), {draw.color.x, draw.color.y, draw.color.z, draw.color.w});
-            instances_.insert(instances_.end(),
-                              {draw.bottomColor.x, draw.bottomColor.y, draw.bottomColor.z, draw.bottomColor.w});
+            instances_.insert(instances_.end(), {draw.bottomColor.x, draw.bottomColor.y, draw.bottomColor.z,
+                                                 draw.bottomColor.w});
             instances_.push_back(static_cast<float>(draw.shader));
         }
         if (instances_.empty()) {
@@ -231,8 +231,8 @@ void GlRenderDevice::DrawMeshes(const DrawList& list) {
         const PrimitiveMesh& mesh = PrimitiveMesh::Get(static_cast<PrimitiveType>(p));
         glUniform2f(heightRange, mesh.minY, mesh.maxY);
         glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(float)), instances_.data(),
-                     GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(float)),
+                     instances_.data(), GL_STREAM_DRAW);
         glBindVertexArray(meshVao_[index]);
         glDrawArraysInstanced(GL_TRIANGLES, 0, meshVertexCount_[index],
                               static_cast<GLsizei>(instances_.size() / kInstanceFloats));
@@ -267,8 +267,8 @@ void GlRenderDevice::DrawUnlit(const DrawList& list) {
     glUniform1i(unlit_.Uniform("uAtlas"), 0);
     glBindVertexArray(unlitVao_);
     glBindBuffer(GL_ARRAY_BUFFER, unlitVbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.unlit.size() * sizeof(UnlitVertex)), list.unlit.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.unlit.size() * sizeof(UnlitVertex)),
+                 list.unlit.data(), GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(list.unlit.size()));
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);

@@ -60,6 +60,8 @@ bool GlShader::Build(const char* vertexSource, const char* fragmentSource, std::
     return true;
 }
 
-int GlShader::Uniform(const char* name) const { return glGetUniformLocation(program_, name); }
+int GlShader::Uniform(const char* name) const {
+    return glGetUniformLocation(program_, name);
+}
 
 }  // namespace platform

@@ -24,31 +24,51 @@ std::optional<Key> ToKey(SDL_Keycode code) {
         return static_cast<Key>(static_cast<int>(Key::F1) + (code - SDLK_F1));
     }
     switch (code) {
-        case SDLK_SPACE: return Key::Space;
-        case SDLK_RETURN: return Key::Return;
-        case SDLK_ESCAPE: return Key::Escape;
-        case SDLK_TAB: return Key::Tab;
-        case SDLK_BACKSPACE: return Key::Backspace;
-        case SDLK_LSHIFT: return Key::LeftShift;
-        case SDLK_RSHIFT: return Key::RightShift;
-        case SDLK_LCTRL: return Key::LeftControl;
-        case SDLK_RCTRL: return Key::RightControl;
-        case SDLK_LALT: return Key::LeftAlt;
-        case SDLK_RALT: return Key::RightAlt;
-        case SDLK_UP: return Key::Up;
-        case SDLK_DOWN: return Key::Down;
-        case SDLK_LEFT: return Key::Left;
-        case SDLK_RIGHT: return Key::Right;
-        default: return std::nullopt;
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_RETURN:
+            return Key::Return;
+        case SDLK_ESCAPE:
+            return Key::Escape;
+        case SDLK_TAB:
+            return Key::Tab;
+        case SDLK_BACKSPACE:
+            return Key::Backspace;
+        case SDLK_LSHIFT:
+            return Key::LeftShift;
+        case SDLK_RSHIFT:
+            return Key::RightShift;
+        case SDLK_LCTRL:
+            return Key::LeftControl;
+        case SDLK_RCTRL:
+            return Key::RightControl;
+        case SDLK_LALT:
+            return Key::LeftAlt;
+        case SDLK_RALT:
+            return Key::RightAlt;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        default:
+            return std::nullopt;
     }
 }
 
 int ToButton(Uint8 button) {
     switch (button) {
-        case SDL_BUTTON_LEFT: return 0;
-        case SDL_BUTTON_RIGHT: return 1;
-        case SDL_BUTTON_MIDDLE: return 2;
-        default: return -1;
+        case SDL_BUTTON_LEFT:
+            return 0;
+        case SDL_BUTTON_RIGHT:
+            return 1;
+        case SDL_BUTTON_MIDDLE:
+            return 2;
+        default:
+            return -1;
     }
 }
 
@@ -60,7 +80,10 @@ bool IsMobilePlatform() {
 }  // namespace
 
 SdlEventPump::SdlEventPump(Engine& engine, SdlWindow& window)
-    : engine_(engine), window_(window), input_(engine.Global<InputState>()), screen_(engine.Global<ScreenState>()) {
+    : engine_(engine),
+      window_(window),
+      input_(engine.Global<InputState>()),
+      screen_(engine.Global<ScreenState>()) {
     const bool mobile = IsMobilePlatform();
     input_.SetMobile(mobile);
     input_.SetMouseActsAsTouch(!mobile);
@@ -72,7 +95,8 @@ void SdlEventPump::RefreshScreen() {
     const glm::ivec2 points = window_.WindowSize();
     screen_.width = drawable.x;
     screen_.height = drawable.y;
-    screen_.pixelsPerPoint = points.x > 0 ? static_cast<float>(drawable.x) / static_cast<float>(points.x) : 1.0f;
+    screen_.pixelsPerPoint =
+        points.x > 0 ? static_cast<float>(drawable.x) / static_cast<float>(points.x) : 1.0f;
 }
 
 glm::vec2 SdlEventPump::ToScreen(float windowX, float windowY) const {
@@ -126,20 +150,22 @@ bool SdlEventPump::Pump() {
             }
             case SDL_MOUSEMOTION:
                 if (e.motion.which != SDL_TOUCH_MOUSEID) {  // SDL's copies of touches come as touches
-                    input_.QueueMouseMove(ToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+                    input_.QueueMouseMove(
+                        ToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
                 }
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (e.button.which != SDL_TOUCH_MOUSEID) {
-                    input_.QueueMouseMove(ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                    input_.QueueMouseMove(
+                        ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
                     input_.QueueMouseButton(ToButton(e.button.button), e.type == SDL_MOUSEBUTTONDOWN);
                 }
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
-                const TouchPhase phase = e.type == SDL_FINGERDOWN   ? TouchPhase::Began
+                const TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began
                                          : e.type == SDL_FINGERUP ? TouchPhase::Ended
                                                                   : TouchPhase::Moved;
                 // Finger positions are 0..1 of the window, top left origin.

@@ -32,7 +32,9 @@ void SetContextAttributes(int samples) {
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, std::string& error) {
     if (!HasDisplay()) {
-        error = "no display found (neither DISPLAY nor WAYLAND_DISPLAY is set; SDL_VIDEODRIVER=offscreen draws without one)";
+        error =
+            "no display found (neither DISPLAY nor WAYLAND_DISPLAY is set; SDL_VIDEODRIVER=offscreen draws "
+            "without one)";
         return nullptr;
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -47,8 +49,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, std::string& 
     // Smooth edges where the driver offers them, plain where it does not.
     for (int samples : {4, 0}) {
         SetContextAttributes(samples);
-        window->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                           options.width, options.height, flags);
+        window->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                           SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
         if (!window->window_) {
             continue;
         }
@@ -81,7 +83,9 @@ SdlWindow::~SdlWindow() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void SdlWindow::Swap() { SDL_GL_SwapWindow(window_); }
+void SdlWindow::Swap() {
+    SDL_GL_SwapWindow(window_);
+}
 
 glm::ivec2 SdlWindow::WindowSize() const {
     glm::ivec2 size{0};
@@ -95,12 +99,16 @@ glm::ivec2 SdlWindow::DrawableSize() const {
     return size;
 }
 
-bool SdlWindow::Fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+bool SdlWindow::Fullscreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
 
 void SdlWindow::SetFullscreen(bool fullscreen) {
     SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
-unsigned SdlWindow::WindowId() const { return SDL_GetWindowID(window_); }
+unsigned SdlWindow::WindowId() const {
+    return SDL_GetWindowID(window_);
+}
 
 }  // namespace platform
