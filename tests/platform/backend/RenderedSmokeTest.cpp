@@ -80,6 +80,16 @@ TEST(RenderedSmokeTest, WithoutADisplayItSaysSoAndSuggestsHeadless) {
     EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;
 }
 
+TEST(RenderedSmokeTest, ADisplayThatCannotBeReachedIsAnErrorNotASilentRunIntoNowhere) {
+    testsupport::TempFolder folder;
+    const auto run =
+        RunGameWith("env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:4711 ASAN_OPTIONS=detect_leaks=0",
+                    "--frames 1 --data-dir " + folder.Path().string());
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("cannot reach the display (DISPLAY=:4711)"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;
+}
+
 TEST(RenderedSmokeTest, WithoutAnOpenGl33ContextItSaysSoAndExitsCleanly) {
     testsupport::TempFolder folder;
     // Mesa then offers nothing newer than 3.0, so the core 3.3 context cannot be made.

@@ -1,6 +1,7 @@
 #include "platform/backend/sdl/SdlWindow.h"
 
 #include <cstdlib>
+#include <string>
 
 #include <SDL.h>
 #include <epoxy/gl.h>
@@ -8,14 +9,21 @@
 namespace platform {
 namespace {
 
-bool HasDisplay() {
+bool DriverChosen() {
     const char* driver = std::getenv("SDL_VIDEODRIVER");
-    if (driver && *driver) {
-        return true;  // chosen on purpose (offscreen, wayland, x11 ...); SDL reports on it
-    }
+    return driver && *driver;  // on purpose (offscreen, wayland, x11 ...); SDL reports on it
+}
+
+bool HasDisplay() {
     const char* x = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (x && *x) || (wayland && *wayland);
+    return DriverChosen() || (x && *x) || (wayland && *wayland);
+}
+
+std::string DisplayName() {
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return x && *x ? std::string("DISPLAY=") + x : std::string("WAYLAND_DISPLAY=") + (wayland ? wayland : "");
 }
 
 void SetContextAttributes(int samples) {
@@ -39,6 +47,14 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, std::string& 
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot start the video system: ") + SDL_GetError();
+        return nullptr;
+    }
+    // When the display named in the environment cannot be reached, SDL quietly falls back to
+    // drawing nowhere; that is only wanted when asked for.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!DriverChosen() && (driver == "offscreen" || driver == "dummy")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        error = "cannot reach the display (" + DisplayName() + ")";
         return nullptr;
     }
     std::unique_ptr<SdlWindow> window(new SdlWindow());
