@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 
 #include "platform/core/EngineSystem.h"
 #include "platform/render/DrawList.h"
