@@ -176,17 +176,34 @@ void ReadMaterial(Fields& f, platform::Material& m) {
         m.SetShader(platform::ShaderKind::VerticalBlend);
     } else if (shader == "unlit") {
         m.SetShader(platform::ShaderKind::Unlit);
+    } else if (shader == "striped") {
+        m.SetShader(platform::ShaderKind::Striped);
     } else {
-        Fields::Fail(f.At("shader"), "\"lit\", \"verticalBlend\" or \"unlit\"");
+        Fields::Fail(f.At("shader"), "\"lit\", \"verticalBlend\", \"unlit\" or \"striped\"");
     }
-    for (const char* name : {"color", "topColor", "bottomColor"}) {
-        Color c{1.0f};
-        if (f.Has(name)) {
-            f.Colour(name, c);
-            const std::string property = name == std::string("color")      ? "_Color"
-                                         : name == std::string("topColor") ? "_TopColor"
-                                                                           : "_BottomColor";
+    const std::pair<const char*, const char*> colours[] = {{"color", "_Color"},
+                                                           {"topColor", "_TopColor"},
+                                                           {"bottomColor", "_BottomColor"},
+                                                           {"stripeColor", "_StripeColor"}};
+    for (const auto& [field, property] : colours) {
+        if (f.Has(field)) {
+            Color c{1.0f};
+            f.Colour(field, c);
             m.SetColor(property, c);
+        }
+    }
+    // "_MainTex" tiling and offset as [x, y] pairs.
+    for (const char* field : {"textureScale", "textureOffset"}) {
+        if (const json* v = f.Get(field)) {
+            if (!v->is_array() || v->size() != 2 || !(*v)[0].is_number() || !(*v)[1].is_number()) {
+                Fields::Fail(f.At(field), "[x, y]");
+            }
+            const glm::vec2 value{(*v)[0].get<float>(), (*v)[1].get<float>()};
+            if (field == std::string("textureScale")) {
+                m.SetTextureScale("_MainTex", value);
+            } else {
+                m.SetTextureOffset("_MainTex", value);
+            }
         }
     }
 }

@@ -20,7 +20,8 @@ struct MeshDraw {
     ShaderKind shader = ShaderKind::Lit;
     glm::mat4 model{1.0f};
     Color color{1.0f};        // "_Color", or "_TopColor" for the vertical blend
-    Color bottomColor{1.0f};  // "_BottomColor" for the vertical blend
+    Color secondColor{1.0f};  // "_BottomColor" for the vertical blend, "_StripeColor" for stripes
+    glm::vec4 texture{1.0f, 1.0f, 0.0f, 0.0f};  // "_MainTex" scale (x, y) and offset (z, w)
 };
 
 // A corner of an unlit, alpha-blended triangle in world space. `uv` reads the font atlas; the

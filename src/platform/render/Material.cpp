@@ -38,4 +38,18 @@ void Material::SetTextureOffset(std::string_view name, glm::vec2 offset) {
     }
 }
 
+glm::vec2 Material::GetTextureScale(std::string_view name) const {
+    auto it = scales_.find(name);
+    return it == scales_.end() ? glm::vec2(1.0f) : it->second;
+}
+
+void Material::SetTextureScale(std::string_view name, glm::vec2 scale) {
+    auto it = scales_.find(name);
+    if (it == scales_.end()) {
+        scales_.emplace(std::string(name), scale);
+    } else {
+        it->second = scale;
+    }
+}
+
 }  // namespace platform

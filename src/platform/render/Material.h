@@ -15,6 +15,9 @@ enum class ShaderKind {
     Lit,            // "_Color", lit by the directional light and the ambient colour
     VerticalBlend,  // blends "_BottomColor" at the mesh's bottom to "_TopColor" at its top, lit
     Unlit,          // "_Color" as it is, no light (lasers, glowing parts)
+    Striped,        // lit bands of "_Color" and "_StripeColor" across the mesh's length (z),
+                    // laid like a texture: "_MainTex" scale y is the number of band pairs,
+                    // its offset y slides them (scrolling tracks)
 };
 
 // Colours and texture offsets by property name. Each renderer holds its own copy, so a
@@ -39,11 +42,15 @@ public:
     // (0, 0) for a texture never offset.
     glm::vec2 GetTextureOffset(std::string_view name) const;
     void SetTextureOffset(std::string_view name, glm::vec2 offset);
+    // How many times a texture repeats across the mesh; (1, 1) when never set.
+    glm::vec2 GetTextureScale(std::string_view name) const;
+    void SetTextureScale(std::string_view name, glm::vec2 scale);
 
 private:
     ShaderKind shader_ = ShaderKind::Lit;
     std::map<std::string, Color, std::less<>> colors_;
     std::map<std::string, glm::vec2, std::less<>> offsets_;
+    std::map<std::string, glm::vec2, std::less<>> scales_;
 };
 
 }  // namespace platform

@@ -154,6 +154,10 @@ PrimitiveMesh Build(PrimitiveType type) {
                                         [](const glm::vec3& a, const glm::vec3& b) { return a.y < b.y; });
     mesh.minY = lo->y;
     mesh.maxY = hi->y;
+    auto [near, far] = std::minmax_element(mesh.positions.begin(), mesh.positions.end(),
+                                           [](const glm::vec3& a, const glm::vec3& b) { return a.z < b.z; });
+    mesh.minZ = near->z;
+    mesh.maxZ = far->z;
     return mesh;
 }
 

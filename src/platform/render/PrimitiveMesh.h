@@ -25,6 +25,8 @@ struct PrimitiveMesh {
     std::vector<glm::vec3> positions;
     float minY = 0.0f;
     float maxY = 0.0f;
+    float minZ = 0.0f;
+    float maxZ = 0.0f;
 
     // Built once and kept for the life of the process.
     static const PrimitiveMesh& Get(PrimitiveType type);

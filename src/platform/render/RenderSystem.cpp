@@ -119,10 +119,12 @@ void RenderSystem::Build(DrawList& list) {
         draw.model = renderer->GetTransform().LocalToWorldMatrix();
         if (m.Shader() == ShaderKind::VerticalBlend) {
             draw.color = m.GetColor("_TopColor");
-            draw.bottomColor = m.GetColor("_BottomColor");
+            draw.secondColor = m.GetColor("_BottomColor");
         } else {
             draw.color = m.GetColor();
+            draw.secondColor = m.GetColor("_StripeColor");
         }
+        draw.texture = glm::vec4(m.GetTextureScale("_MainTex"), m.GetTextureOffset("_MainTex"));
         list.meshes.push_back(draw);
     }
     AddUnlitGeometry(list, eye.Right(), eye.Up(), list.cameraPosition);

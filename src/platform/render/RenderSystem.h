@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "platform/core/EngineSystem.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/GlyphAtlas.h"

@@ -25,6 +25,9 @@ TEST_F(MaterialTest, PropertiesReadBackAndUnsetOnesHaveDefaults) {
     m.SetTextureOffset("_BumpMap", {0.0f, 0.5f});
     EXPECT_EQ(m.GetTextureOffset("_MainTex"), glm::vec2(0.0f, 0.25f));
     EXPECT_EQ(m.GetTextureOffset("_BumpMap"), glm::vec2(0.0f, 0.5f));
+    EXPECT_EQ(m.GetTextureScale("_MainTex"), glm::vec2(1.0f));
+    m.SetTextureScale("_MainTex", {2.0f, 6.0f});
+    EXPECT_EQ(m.GetTextureScale("_MainTex"), glm::vec2(2.0f, 6.0f));
 }
 
 // Two health bars made from the same authored material must not share their colours.

@@ -16,7 +16,8 @@ TEST(PngFileTest, WritesAPictureThatReadsBackTheSame) {
     testsupport::TempFolder folder;
     const auto file = folder.Path() / "shot.png";
     // Two by two: red, green / blue, half-transparent white.
-    const std::vector<std::uint8_t> rgba = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 128};
+    const std::vector<std::uint8_t> rgba = {255, 0, 0,   255, 0,   255, 0,   255,
+                                            0,   0, 255, 255, 255, 255, 255, 128};
     std::string error;
     ASSERT_TRUE(Write(file, 2, 2, rgba, error)) << error;
     int w = 0, h = 0, channels = 0;

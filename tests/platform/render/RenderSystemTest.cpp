@@ -57,7 +57,19 @@ TEST_F(RenderSystemTest, DrawsOnlySwitchedOnRenderersWithTheirPlacementAndColour
     const MeshDraw& b = List().meshes[1];
     EXPECT_EQ(b.shader, ShaderKind::VerticalBlend);
     EXPECT_EQ(b.color, Color(0, 1, 0, 1));
-    EXPECT_EQ(b.bottomColor, Color(1, 0, 0, 1));
+    EXPECT_EQ(b.secondColor, Color(1, 0, 0, 1));
+
+    auto& tracks = Make("Tracks").AddComponent<MeshRenderer>();
+    tracks.GetMaterial().SetShader(ShaderKind::Striped);
+    tracks.GetMaterial().SetColor("_StripeColor", Color(0.2f, 0.2f, 0.2f, 1));
+    tracks.GetMaterial().SetTextureScale("_MainTex", {1.0f, 8.0f});
+    tracks.GetMaterial().SetTextureOffset("_MainTex", {0.0f, 0.25f});
+    Step();
+    ASSERT_EQ(device.LastMeshCount(), 3u);
+    EXPECT_EQ(List().meshes[2].secondColor, Color(0.2f, 0.2f, 0.2f, 1));
+    EXPECT_EQ(List().meshes[2].texture, glm::vec4(1.0f, 8.0f, 0.0f, 0.25f))
+        << "scrolling tracks move their bands";
+    engine().Destroy(tracks.GetSceneObject());
 
     hidden.GetSceneObject().SetActive(true);
     engine().Destroy(crate);

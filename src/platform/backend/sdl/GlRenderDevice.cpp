@@ -13,7 +13,7 @@ namespace platform {
 namespace {
 
 constexpr int kPrimitiveCount = 6;
-constexpr int kInstanceFloats = 16 + 4 + 4 + 1;  // model, colour, bottom colour, shader kind
+constexpr int kInstanceFloats = 16 + 4 + 4 + 4 + 1;  // model, colours, texture scale and offset, shader kind
 
 const char* kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
@@ -22,17 +22,24 @@ layout(location = 2) in vec4 iModel1;
 layout(location = 3) in vec4 iModel2;
 layout(location = 4) in vec4 iModel3;
 layout(location = 5) in vec4 iColor;
-layout(location = 6) in vec4 iBottomColor;
-layout(location = 7) in float iKind;
+layout(location = 6) in vec4 iSecondColor;
+layout(location = 7) in vec4 iTexture;
+layout(location = 8) in float iKind;
 uniform mat4 uViewProjection;
 uniform vec2 uHeightRange;
+uniform vec2 uDepthRange;
 out vec3 vWorld;
 out vec4 vColor;
+out float vStripe;
+flat out vec4 vSecondColor;
 flat out float vKind;
 void main() {
     vec4 world = mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
     float t = clamp((aPosition.y - uHeightRange.x) / max(uHeightRange.y - uHeightRange.x, 1e-5), 0.0, 1.0);
-    vColor = iKind > 0.5 && iKind < 1.5 ? mix(iBottomColor, iColor, t) : iColor;
+    vColor = iKind > 0.5 && iKind < 1.5 ? mix(iSecondColor, iColor, t) : iColor;
+    float v = (aPosition.z - uDepthRange.x) / max(uDepthRange.y - uDepthRange.x, 1e-5);
+    vStripe = v * iTexture.y + iTexture.w;
+    vSecondColor = iSecondColor;
     vKind = iKind;
     vWorld = world.xyz;
     gl_Position = uViewProjection * world;
@@ -42,6 +49,8 @@ void main() {
 const char* kLitFragment = R"(#version 330 core
 in vec3 vWorld;
 in vec4 vColor;
+in float vStripe;
+flat in vec4 vSecondColor;
 flat in float vKind;
 uniform vec3 uCameraPosition;
 uniform vec3 uLightDirection;
@@ -57,7 +66,8 @@ void main() {
     vec3 toEye = uCameraPosition - vWorld;
     if (dot(normal, toEye) < 0.0) normal = -normal;
     vec3 color = vColor.rgb;
-    if (vKind < 1.5) {
+    if (vKind > 2.5 && fract(vStripe) >= 0.5) color = vSecondColor.rgb;
+    if (abs(vKind - 2.0) > 0.5) {  // all but unlit
         float diffuse = max(dot(normal, -uLightDirection), 0.0);
         color *= uAmbient + uLightColor * diffuse;
     }
@@ -138,9 +148,9 @@ bool GlRenderDevice::Init(std::string& error) {
         glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(glm::vec3), nullptr);
         glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
         const GLsizei stride = kInstanceFloats * sizeof(float);
-        const int sizes[] = {4, 4, 4, 4, 4, 4, 1};
+        const int sizes[] = {4, 4, 4, 4, 4, 4, 4, 1};
         std::size_t offset = 0;
-        for (GLuint a = 0; a < 7; ++a) {
+        for (GLuint a = 0; a < 8; ++a) {
             glEnableVertexAttribArray(a + 1);
             glVertexAttribPointer(a + 1, sizes[a], GL_FLOAT, GL_FALSE, stride,
                                   reinterpret_cast<const void*>(offset * sizeof(float)));
@@ -210,6 +220,7 @@ void GlRenderDevice::DrawMeshes(const DrawList& list) {
     glUniform3fv(lit_.Uniform("uLightColor"), 1, glm::value_ptr(glm::vec3(list.lightColor)));
     glUniform3fv(lit_.Uniform("uAmbient"), 1, glm::value_ptr(glm::vec3(list.ambientColor)));
     const int heightRange = lit_.Uniform("uHeightRange");
+    const int depthRange = lit_.Uniform("uDepthRange");
 
     for (int p = 0; p < kPrimitiveCount; ++p) {
         instances_.clear();
@@ -220,8 +231,10 @@ void GlRenderDevice::DrawMeshes(const DrawList& list) {
             const float* m = glm::value_ptr(draw.model);
             instances_.insert(instances_.end(), m, m + 16);
             instances_.insert(instances_.end(), {draw.color.x, draw.color.y, draw.color.z, draw.color.w});
-            instances_.insert(instances_.end(), {draw.bottomColor.x, draw.bottomColor.y, draw.bottomColor.z,
-                                                 draw.bottomColor.w});
+            instances_.insert(instances_.end(), {draw.secondColor.x, draw.secondColor.y, draw.secondColor.z,
+                                                 draw.secondColor.w});
+            instances_.insert(instances_.end(),
+                              {draw.texture.x, draw.texture.y, draw.texture.z, draw.texture.w});
             instances_.push_back(static_cast<float>(draw.shader));
         }
         if (instances_.empty()) {
@@ -230,6 +243,7 @@ void GlRenderDevice::DrawMeshes(const DrawList& list) {
         const auto index = static_cast<std::size_t>(p);
         const PrimitiveMesh& mesh = PrimitiveMesh::Get(static_cast<PrimitiveType>(p));
         glUniform2f(heightRange, mesh.minY, mesh.maxY);
+        glUniform2f(depthRange, mesh.minZ, mesh.maxZ);
         glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(float)),
                      instances_.data(), GL_STREAM_DRAW);
