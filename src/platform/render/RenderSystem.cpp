@@ -122,9 +122,11 @@ void RenderSystem::Build(DrawList& list) {
             draw.secondColor = m.GetColor("_BottomColor");
         } else {
             draw.color = m.GetColor();
-            draw.secondColor = m.GetColor("_StripeColor");
         }
-        draw.texture = glm::vec4(m.GetTextureScale("_MainTex"), m.GetTextureOffset("_MainTex"));
+        if (m.Shader() == ShaderKind::Striped) {
+            draw.secondColor = m.GetColor("_StripeColor");
+            draw.texture = glm::vec4(m.GetTextureScale("_MainTex"), m.GetTextureOffset("_MainTex"));
+        }
         list.meshes.push_back(draw);
     }
     AddUnlitGeometry(list, eye.Right(), eye.Up(), list.cameraPosition);
