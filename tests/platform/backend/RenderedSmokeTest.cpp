@@ -130,6 +130,13 @@ TEST(RenderedSmokeTest, BadSceneFilesNameTheFileAndTheField) {
     }
 }
 
+TEST(RenderedSmokeTest, TheDemoSceneAlsoRunsHeadlessWithoutErrors) {
+    testsupport::TempFolder folder;
+    const auto run = RunGameWith("", "--headless --scene demo --frames 30 --data-dir " + folder.Path().string());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
+}
+
 TEST(RenderedSmokeTest, WindowFlagsAreChecked) {
     EXPECT_NE(RunGameWith("", "--size 0x100 --frames 1").exitCode, 0);
     EXPECT_NE(RunGameWith("", "--size wide --frames 1").exitCode, 0);
