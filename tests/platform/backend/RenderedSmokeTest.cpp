@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <set>
 #include <string>
@@ -70,6 +71,25 @@ TEST(RenderedSmokeTest, TheDemoSceneShowsSkyGroundAndManyColouredObjects) {
     EXPECT_GT(ground[1], ground[2]);
 }
 
+// The way a user without a GPU tries it: a real X server (Xvfb), GLX, no driver chosen.
+TEST(RenderedSmokeTest, TheDemoSceneShowsInARealXWindow) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "xvfb-run is not installed (./dev deps installs it)";
+    }
+    testsupport::TempFolder folder;
+    const auto shot = folder.Path() / "x11.png";
+    const auto run = RunGameWith(
+        "env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s "
+        "'-screen 0 800x600x24'",
+        "--scene demo --frames 10 --size 480x270 --screenshot " + shot.string() + " --data-dir " +
+            folder.Path().string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const Picture picture = Load(shot);
+    ASSERT_TRUE(picture.pixels);
+    EXPECT_EQ(picture.width, 480);
+    EXPECT_GT(picture.ColoursIn(0, 90, 480, 270), 40u);
+}
+
 TEST(RenderedSmokeTest, WithoutADisplayItSaysSoAndSuggestsHeadless) {
     testsupport::TempFolder folder;
     const auto run =
@@ -132,7 +152,8 @@ TEST(RenderedSmokeTest, BadSceneFilesNameTheFileAndTheField) {
 
 TEST(RenderedSmokeTest, TheDemoSceneAlsoRunsHeadlessWithoutErrors) {
     testsupport::TempFolder folder;
-    const auto run = RunGameWith("", "--headless --scene demo --frames 30 --data-dir " + folder.Path().string());
+    const auto run =
+        RunGameWith("", "--headless --scene demo --frames 30 --data-dir " + folder.Path().string());
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
 }
