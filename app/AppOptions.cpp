@@ -40,14 +40,21 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
     auto* seed = app.add_option("--seed", options.seed, "Seed of the random source");
     app.add_option("--data-dir", options.dataDir,
                    "Folder for saves and logs (default $XDG_DATA_HOME/railguard)");
+    app.add_option("--content", options.contentDir,
+                   "Folder of the game's content (default: the one built in)");
+    auto* check = app.add_option("--check-content", options.checkContentDir,
+                                 "Check all content (of DIR, else of the content folder) and exit")
+                      ->expected(0, 1);
+    app.add_option("--record-audio", options.recordAudio,
+                   "Write the run's sound mix to a WAV file instead of playing it");
     app.add_option("--screenshot", options.screenshot,
                    "Write what the window shows at the end of the run to FILE.png");
     std::string size;
     app.add_option("--size", size, "Window size in points, WIDTHxHEIGHT (default 1280x720)")->check(kSize);
     app.add_flag("--fullscreen", options.fullscreen, "Start in fullscreen (F11 or Alt+Enter switches)");
     app.add_option("--scene", options.scene,
-                   "Open the scene of that name from content/scenes/, or a scene file FILE.json (in a "
-                   "window: demo by default)");
+                   "Open the scene file content/scenes/NAME.scene (or FILE.scene) instead of scene 0, for "
+                   "instance --scene demo");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -62,5 +69,6 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
         std::cerr << "--screenshot needs the window; it cannot be used with --headless\n";
         return 2;
     }
+    options.checkContent = check->count() > 0;
     return std::nullopt;
 }

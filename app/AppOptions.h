@@ -18,6 +18,11 @@ struct AppOptions {
     int height = 720;
     bool fullscreen = false;
     std::optional<std::string> scene;
+    std::optional<std::filesystem::path> contentDir;
+    // --check-content, with the folder it names (empty: the content folder in use).
+    bool checkContent = false;
+    std::filesystem::path checkContentDir;
+    std::optional<std::filesystem::path> recordAudio;
 };
 
 // Parses the command line. Returns the exit code to leave with when the program should not

@@ -380,11 +380,11 @@ platform::Transform* FindByPath(const std::vector<platform::SceneObject*>& roots
 
 }  // namespace
 
-std::filesystem::path SceneFilePath(const std::string& name) {
-    if (name.ends_with(".json")) {
+std::filesystem::path SceneFilePath(const std::filesystem::path& contentDir, const std::string& name) {
+    if (name.ends_with(".json") || name.ends_with(".scene")) {
         return name;
     }
-    return std::filesystem::path(RAILGUARD_SOURCE_CONTENT_DIR) / "scenes" / (name + ".json");
+    return contentDir / "scenes" / (name + ".scene");
 }
 
 bool LoadSceneFile(platform::Engine& engine, const std::filesystem::path& file, std::string& error) {

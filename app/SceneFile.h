@@ -11,5 +11,6 @@
 // the fault is destroyed again.
 bool LoadSceneFile(platform::Engine& engine, const std::filesystem::path& file, std::string& error);
 
-// The file of a scene by name: content/scenes/<name>.json; a name ending in .json is a path.
-std::filesystem::path SceneFilePath(const std::string& name);
+// The file of a scene by name: <content>/scenes/<name>.scene (JSON in this loader's own format,
+// so the asset database leaves it alone); a name ending in .json or .scene is a path.
+std::filesystem::path SceneFilePath(const std::filesystem::path& contentDir, const std::string& name);

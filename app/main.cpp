@@ -1,10 +1,18 @@
 #include <chrono>
 #include <cstdlib>
+#include <iostream>
+#include <memory>
 
 #include "AppOptions.h"
 #include "HeadlessLoop.h"
 #include "SceneFile.h"
 #include "WindowLoop.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/backend/audio/RecordingAudioDevice.h"
+#include "platform/backend/audio/SdlAudioDevice.h"
+#include "platform/content/AssetDatabase.h"
+#include "platform/content/ContentChecker.h"
+#include "platform/content/SceneManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/services/DataDirectory.h"
@@ -26,6 +34,11 @@ int main(int argc, char** argv) {
     if (auto exitCode = ParseCommandLine(argc, argv, options)) {
         return *exitCode;
     }
+    const auto contentDir = platform::ContentChecker::ResolveFolder(options.contentDir);
+    if (options.checkContent) {
+        const auto folder = options.checkContentDir.empty() ? contentDir : options.checkContentDir;
+        return platform::ContentChecker::Run(folder, std::cout, std::cerr);
+    }
     const auto dataDir = platform::DataDirectory::Resolve(options.dataDir);
     if (platform::DataDirectory::Ensure(dataDir)) {
         platform::Log::OpenFile(dataDir / "railguard.log");
@@ -33,18 +46,42 @@ int main(int argc, char** argv) {
     const std::uint32_t seed = ChooseSeed(options);
     platform::Log::Info("Railguard {} (seed {}, data in {})", RAILGUARD_VERSION, seed, dataDir.string());
 
+    // Loaded before the engine so that it outlives every object that refers to it.
+    const auto content = platform::AssetDatabase::Load(contentDir);
+    if (!content->Ok()) {
+        for (const auto& e : content->Errors()) {
+            platform::Log::Error("{}", e.ToString());
+        }
+        return EXIT_FAILURE;
+    }
     platform::Engine engine(seed);
     engine.Global<platform::PreferenceStore>() = platform::PreferenceStore(dataDir / "prefs.json");
-
-    if (!options.scene && !options.headless) {
-        options.scene = "demo";  // until the game's own scenes boot here
-    }
+    auto& scenes = engine.Global<platform::SceneManager>();
+    scenes.SetContent(*content);
     if (options.scene) {
         std::string error;
-        if (!LoadSceneFile(engine, SceneFilePath(*options.scene), error)) {
+        if (!LoadSceneFile(engine, SceneFilePath(contentDir, *options.scene), error)) {
             platform::Log::Error("Cannot open the scene: {}", error);
             return EXIT_FAILURE;
         }
+    } else {
+        scenes.LoadSceneAsync(0);
     }
-    return options.headless ? RunHeadless(engine, options) : RunWindow(engine, options);
+
+    auto& audio = engine.Global<platform::AudioSystem>();
+    audio.SetContentFolder(contentDir / "sounds");
+    platform::RecordingAudioDevice* recorder = nullptr;
+    if (options.recordAudio) {
+        auto device = std::make_unique<platform::RecordingAudioDevice>();
+        recorder = device.get();
+        audio.SetDevice(std::move(device));
+    } else if (!options.headless) {
+        audio.SetDevice(platform::SdlAudioDevice::Open(audio));
+    }
+
+    const int exitCode = options.headless ? RunHeadless(engine, options) : RunWindow(engine, options);
+    if (recorder && !recorder->WriteWav(*options.recordAudio)) {
+        return EXIT_FAILURE;
+    }
+    return exitCode;
 }

@@ -1,9 +1,12 @@
 #include "world/Rotate.h"
 
+#include "platform/content/ComponentRegistry.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 
 namespace railguard {
+
+static const platform::ComponentRegistration<Rotate> kRegistration("Rotate");
 
 void Rotate::OnUpdate() {
     if (isActive) {

@@ -14,6 +14,13 @@ public:
     float speed = 0.0f;
     bool isActive = false;
 
+    template <class V>
+    void VisitFields(V& v) {
+        v("axis", axis);
+        v("speed", speed);
+        v("isActive", isActive);
+    }
+
     void OnUpdate() override;
 };
 

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <iterator>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -29,8 +31,9 @@ public:
         Handler h;
         h.token = ++nextToken_;
         h.callback = std::move(callback);
-        handlers_.push_back(std::move(h));
-        return EventToken{h.token};
+        const EventToken token{h.token};
+        Edit().push_back(std::move(h));
+        return token;
     }
 
     template <class O, class T, class M>
@@ -41,7 +44,7 @@ public:
         h.object = self;
         h.method = MethodKey(method);
         h.callback = [self, method](Args... args) { (self->*method)(args...); };
-        handlers_.push_back(std::move(h));
+        Edit().push_back(std::move(h));
     }
 
     // Removes the most recent matching subscription, as removing a delegate does.
@@ -49,36 +52,43 @@ public:
     void Unsubscribe(O* object, M T::*method) {
         const T* self = object;
         const auto key = MethodKey(method);
-        for (auto it = handlers_.rbegin(); it != handlers_.rend(); ++it) {
+        const auto& list = List();
+        for (auto it = list.rbegin(); it != list.rend(); ++it) {
             if (it->object == self && it->method == key) {
-                handlers_.erase(std::next(it).base());
+                const auto index = static_cast<std::size_t>(std::distance(it, list.rend()) - 1);
+                auto& edited = Edit();
+                edited.erase(edited.begin() + static_cast<std::ptrdiff_t>(index));
                 return;
             }
         }
     }
 
     void Unsubscribe(EventToken token) {
-        for (auto it = handlers_.begin(); it != handlers_.end(); ++it) {
-            if (it->token == token.id && it->object == nullptr) {
-                handlers_.erase(it);
+        const auto& list = List();
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (list[i].token == token.id && list[i].object == nullptr) {
+                auto& edited = Edit();
+                edited.erase(edited.begin() + static_cast<std::ptrdiff_t>(i));
                 return;
             }
         }
     }
 
     void Raise(Args... args) const {
-        if (handlers_.empty()) {
+        if (!handlers_) {
             return;
         }
-        const std::vector<Handler> snapshot = handlers_;
-        for (const Handler& h : snapshot) {
+        // Holding the list keeps it alive and unchanged while handlers edit the event: an
+        // edit makes a new list.
+        const std::shared_ptr<const std::vector<Handler>> snapshot = handlers_;
+        for (const Handler& h : *snapshot) {
             h.callback(args...);
         }
     }
 
-    bool HasSubscribers() const { return !handlers_.empty(); }
-    std::size_t SubscriberCount() const { return handlers_.size(); }
-    void Clear() { handlers_.clear(); }
+    bool HasSubscribers() const { return handlers_ && !handlers_->empty(); }
+    std::size_t SubscriberCount() const { return handlers_ ? handlers_->size() : 0; }
+    void Clear() { handlers_.reset(); }
 
 private:
     // A member-function pointer is compared by its bytes together with the identity of its
@@ -106,7 +116,20 @@ private:
         Callback callback;
     };
 
-    std::vector<Handler> handlers_;
+    const std::vector<Handler>& List() const {
+        static const std::vector<Handler> kEmpty;
+        return handlers_ ? *handlers_ : kEmpty;
+    }
+
+    // The list to change: a fresh copy, so raises under way keep the list they started with.
+    std::vector<Handler>& Edit() {
+        auto fresh = handlers_ ? std::make_shared<std::vector<Handler>>(*handlers_)
+                               : std::make_shared<std::vector<Handler>>();
+        handlers_ = fresh;
+        return *fresh;
+    }
+
+    std::shared_ptr<const std::vector<Handler>> handlers_;
     std::uint64_t nextToken_ = 0;
 };
 

@@ -9,7 +9,7 @@
 
 namespace platform {
 
-enum class LogLevel { Debug, Info, Warning, Error };
+enum class LogLevel { Debug, Info, Warning, Error, Off };
 
 // The game's log: console, and a file in the data folder once OpenFile is called. Listeners
 // see every message; tests use them to watch for errors.

@@ -55,9 +55,6 @@ struct ConditionAwaiter : AwaiterBase {
 
     bool await_suspend(Routine::Frame frame) {
         RoutineRun& run = *frame.promise().run;
-        if (!run.stopRequested && Holds(this)) {
-            return false;
-        }
         run.predicate = &Holds;
         run.predicateState = this;
         Suspend(run, WhileTrue ? WaitKind::While : WaitKind::Until);
@@ -132,13 +129,14 @@ inline detail::SecondsAwaiter WaitForSeconds(float seconds) { return {{}, second
 // As WaitForSeconds, on unscaled time: goes on while the game is paused.
 inline detail::SecondsAwaiter WaitForSecondsRealtime(float seconds) { return {{}, seconds, true}; }
 
-// Go on at once if the predicate holds, else resume on the first frame it holds.
+// Resume on the first later frame on which the predicate holds; it is tested once a frame,
+// from the next frame on (also while the time scale is 0).
 template <class F>
 auto WaitUntil(F&& predicate) {
     return detail::MakeCondition<false>(std::forward<F>(predicate));
 }
 
-// Go on at once if the predicate does not hold, else resume on the first frame it stops holding.
+// Resume on the first later frame on which the predicate does not hold, tested as WaitUntil.
 template <class F>
 auto WaitWhile(F&& predicate) {
     return detail::MakeCondition<true>(std::forward<F>(predicate));

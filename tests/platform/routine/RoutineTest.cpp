@@ -160,21 +160,21 @@ TEST_F(RoutineTest, ZeroSecondWaitStillWaitsAFrame) {
     EXPECT_TRUE(done);
 }
 
-TEST_F(RoutineTest, ConditionWaitsGoOnAtOnceWhenAlreadyMetElseOnTheFrameTheyAre) {
+TEST_F(RoutineTest, ConditionWaitsAreFirstTestedOnTheNextFrame) {
     struct Case {
         bool untilTrue;
         bool flagAtStart;
-        bool doneAtOnce;
+        bool doneAfterOneFrame;
     };
     for (const Case c : {Case{true, true, true}, Case{true, false, false}, Case{false, false, true},
                          Case{false, true, false}}) {
         bool flag = c.flagAtStart;
         bool done = false;
         host.StartRoutine(WaitFlag(flag, done, c.untilTrue));
-        EXPECT_EQ(done, c.doneAtOnce) << "until=" << c.untilTrue << " flag=" << c.flagAtStart;
+        EXPECT_FALSE(done) << "until=" << c.untilTrue << " flag=" << c.flagAtStart;
+        Step();
+        EXPECT_EQ(done, c.doneAfterOneFrame) << "until=" << c.untilTrue << " flag=" << c.flagAtStart;
         if (!done) {
-            Step();
-            EXPECT_FALSE(done);
             flag = !flag;
             Step();
             EXPECT_TRUE(done);
@@ -182,13 +182,24 @@ TEST_F(RoutineTest, ConditionWaitsGoOnAtOnceWhenAlreadyMetElseOnTheFrameTheyAre)
     }
 }
 
+TEST_F(RoutineTest, ConditionsAreTestedWhileTimeStandsStill) {
+    bool flag = false;
+    bool done = false;
+    host.StartRoutine(WaitFlag(flag, done, true));
+    platform::Time::SetTimeScale(0.0f);
+    Step();
+    flag = true;
+    Step();
+    EXPECT_TRUE(done);
+}
+
 TEST_F(RoutineTest, NamedOwningPredicateIsWaitedOnByReference) {
     auto counter = std::make_shared<int>(0);
     bool done = false;
     host.StartRoutine(WaitOwning(counter, done));
     for (int i = 0; i < 3; ++i) {
-        EXPECT_FALSE(done);
         ++*counter;
+        EXPECT_FALSE(done);
         Step();
     }
     EXPECT_TRUE(done);

@@ -1,0 +1,11 @@
+#include "platform/backend/audio/NullAudioDevice.h"
+
+#include "platform/audio/AudioSystem.h"
+
+namespace platform {
+
+void NullAudioDevice::EndFrame(AudioSystem& system, float unscaledSeconds) {
+    system.Advance(unscaledSeconds);
+}
+
+}  // namespace platform

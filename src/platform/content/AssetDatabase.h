@@ -1,0 +1,69 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/content/Asset.h"
+#include "platform/content/ContentError.h"
+
+namespace platform {
+
+// Every asset of one content folder, loaded at once: each *.json file below the folder is an
+// asset named by its path without extension, its "type" says which registered asset type it
+// is, and references between assets are resolved by name. Loading never throws for bad
+// content: every problem is kept in Errors(), and a database with errors must not be used to
+// run the game (its assets may be partly read).
+class AssetDatabase {
+public:
+    static std::unique_ptr<AssetDatabase> Load(const std::filesystem::path& folder);
+
+    AssetDatabase(const AssetDatabase&) = delete;
+    AssetDatabase& operator=(const AssetDatabase&) = delete;
+    ~AssetDatabase();
+
+    const ContentErrors& Errors() const { return errors_; }
+    bool Ok() const { return errors_.empty(); }
+    const std::filesystem::path& Folder() const { return folder_; }
+    std::size_t Count() const { return assets_.size(); }
+
+    // A file that another part of the engine reads in its own format (see ForeignContent).
+    struct ForeignFile {
+        std::string name;
+        std::string file;  // relative to the folder
+        std::filesystem::path path;
+    };
+    const std::vector<ForeignFile>& ForeignFiles() const { return foreign_; }
+
+    const Asset* Find(std::string_view name) const;
+    // The asset of that name when it is a T, else none.
+    template <class T>
+    const T* Get(std::string_view name) const {
+        return dynamic_cast<const T*>(Find(name));
+    }
+    // Every asset that is a T, in name order.
+    template <class T>
+    std::vector<const T*> All() const {
+        std::vector<const T*> result;
+        for (const auto& [name, asset] : assets_) {
+            if (const T* t = dynamic_cast<const T*>(asset.get())) {
+                result.push_back(t);
+            }
+        }
+        return result;
+    }
+
+private:
+    AssetDatabase() = default;
+    void Scan();
+
+    std::filesystem::path folder_;
+    std::map<std::string, std::unique_ptr<Asset>, std::less<>> assets_;
+    ContentErrors errors_;
+    std::vector<ForeignFile> foreign_;
+};
+
+}  // namespace platform

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// One problem in authored content: the file (relative to the content folder), the JSON
+// pointer of the offending value ("" for the whole document) and what is wrong with it.
+struct ContentError {
+    std::string file;
+    std::string pointer;
+    std::string message;
+
+    // "file: /json/pointer: message"; the whole document reads as "/".
+    std::string ToString() const;
+    bool operator==(const ContentError&) const = default;
+};
+
+using ContentErrors = std::vector<ContentError>;
+
+// Raised when an operation needs content that is broken or missing; it carries every problem
+// found so the caller can report them all.
+class ContentException : public std::runtime_error {
+public:
+    explicit ContentException(ContentErrors errors);
+    const ContentErrors& Errors() const { return errors_; }
+
+private:
+    ContentErrors errors_;
+};
+
+// Appends one key to a JSON pointer, escaping '~' and '/' as JSON pointers do.
+std::string JsonPointerAppend(std::string_view pointer, std::string_view key);
+std::string JsonPointerAppend(std::string_view pointer, std::size_t index);
+
+}  // namespace platform

@@ -1,0 +1,48 @@
+#include "platform/content/Prototype.h"
+
+#include "platform/content/AssetRegistration.h"
+#include "platform/content/ObjectBuilder.h"
+#include "platform/content/ObjectTree.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+
+namespace platform {
+
+namespace {
+const AssetRegistration<Prototype> kRegistration("Prototype");
+}  // namespace
+
+void Prototype::AfterRead(FieldReader& reader) {
+    assets_ = reader.Assets();
+    CheckObjectTree(reader, {&root_, 1}, "/root", TreeTop::Root);
+}
+
+SceneObject& Prototype::Instantiate(Engine& engine, Transform* parent) const {
+    if (Broken()) {
+        throw ContentException({{File(), "", "the prototype has content errors and cannot be cloned"}});
+    }
+    ObjectBuilder builder(engine);
+    SceneObject& root = builder.Build(Root(), parent);
+    ContentErrors errors;
+    try {
+        if (!builder.Fill(File(), assets_, LiveTree({&root}, TreeTop::Root), errors)) {
+            throw ContentException(std::move(errors));
+        }
+    } catch (...) {
+        engine.DestroyImmediate(root);
+        throw;
+    }
+    root.SetActive(Root().active);
+    return root;
+}
+
+void Prototype::FailMissingComponent(SceneObject& clone, const std::type_info& type) const {
+    clone.GetEngine().DestroyImmediate(clone);
+    const auto* entry = ComponentRegistry::Find(type);
+    throw ContentException(
+        {{File(), "/root/components",
+          "the root object has no " + (entry ? "'" + entry->name + "' component"
+                                             : std::string("component of the kind the game needs"))}});
+}
+
+}  // namespace platform

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/physics/Collider.h"
+
+namespace platform {
+
+// A sphere around the centre; the largest axis of the object's scale scales the radius.
+class SphereCollider final : public Collider {
+public:
+    float Radius() const { return radius_; }
+    // Must be positive and finite; a bad radius is logged and the old one kept.
+    void SetRadius(float radius);
+    ShapeDesc Shape() const override;
+
+private:
+    float radius_ = 0.5f;
+};
+
+}  // namespace platform

@@ -1,0 +1,55 @@
+#include "platform/tween/TransformTweens.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Transform.h"
+#include "platform/tween/PunchCurve.h"
+#include "platform/tween/TweenManager.h"
+
+namespace platform::TransformTweens {
+
+namespace {
+TweenManager& Tweens(Transform& transform) {
+    return transform.GetEngine().Global<TweenManager>();
+}
+}  // namespace
+
+Tween& MoveY(Transform& transform, float y, float duration) {
+    Transform* t = &transform;
+    return Tweens(transform)
+        .To<float>([t] { return t->Position().y; },
+                   [t](float value) {
+                       glm::vec3 p = t->Position();
+                       p.y = value;
+                       t->SetPosition(p);
+                   },
+                   y, duration)
+        .SetTarget(transform);
+}
+
+Tween& LocalMove(Transform& transform, glm::vec3 to, float duration) {
+    return Tweens(transform).To(transform, &Transform::LocalPosition, &Transform::SetLocalPosition, to,
+                                duration);
+}
+
+Tween& ScaleY(Transform& transform, float y, float duration) {
+    Transform* t = &transform;
+    return Tweens(transform)
+        .To<float>([t] { return t->LocalScale().y; },
+                   [t](float value) {
+                       glm::vec3 s = t->LocalScale();
+                       s.y = value;
+                       t->SetLocalScale(s);
+                   },
+                   y, duration)
+        .SetTarget(transform);
+}
+
+Tween& PunchPosition(Transform& transform, glm::vec3 punch, float duration, int vibrato, float elasticity) {
+    auto& tween = Tweens(transform).To(transform, &Transform::LocalPosition, &Transform::SetLocalPosition,
+                                       transform.LocalPosition(), duration);
+    const PunchCurve curve(punch, duration, vibrato, elasticity);
+    tween.SetCurve([curve](const glm::vec3& start, float t) { return start + curve.Offset(t); });
+    return tween;
+}
+
+}  // namespace platform::TransformTweens

@@ -1,0 +1,32 @@
+#include "platform/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/common.hpp>
+
+#include "platform/content/ComponentRegistry.h"
+
+namespace platform {
+
+static const ComponentRegistration<Canvas> kRegistration("Canvas");
+
+void Canvas::SetScreen(glm::vec2 pixels) { screenPixels_ = glm::max(pixels, glm::vec2(1.0f)); }
+
+float Canvas::ScaleFactor() const {
+    const glm::vec2 reference = glm::max(referenceResolution, glm::vec2(1.0f));
+    // Blending in log space keeps the scale symmetric: a screen twice as wide and half as
+    // high as the reference gives 1 at a match of 0.5.
+    const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+    const float logWidth = std::log2(screenPixels_.x / reference.x);
+    const float logHeight = std::log2(screenPixels_.y / reference.y);
+    return std::exp2(logWidth + (logHeight - logWidth) * match);
+}
+
+UiRect Canvas::Rect() const { return {glm::vec2(0.0f), screenPixels_ / ScaleFactor()}; }
+
+glm::vec2 Canvas::ScreenToCanvas(glm::vec2 screen) const { return screen / ScaleFactor(); }
+
+glm::vec2 Canvas::CanvasToScreen(glm::vec2 canvasPoint) const { return canvasPoint * ScaleFactor(); }
+
+}  // namespace platform

@@ -1,0 +1,13 @@
+#include "platform/content/ContentTestComponents.h"
+
+#include "platform/content/ComponentRegistry.h"
+
+namespace contenttest {
+
+namespace {
+const platform::ComponentRegistration<Probe> kProbe("TestProbe");
+const platform::ComponentRegistration<Fragile> kFragile("TestFragile");
+const platform::ComponentRegistration<Marker> kMarker("TestMarker");
+}  // namespace
+
+}  // namespace contenttest
