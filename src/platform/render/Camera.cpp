@@ -4,12 +4,15 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/content/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Transform.h"
 #include "platform/render/RenderRegistry.h"
 #include "platform/render/Screen.h"
 
 namespace platform {
+
+static const ComponentRegistration<Camera> kRegistration("Camera");
 
 Camera* Camera::Main() {
     return Main(Engine::Current());

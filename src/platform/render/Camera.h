@@ -20,6 +20,14 @@ public:
     float farClip = 1000.0f;
     Color clearColor{0.66f, 0.78f, 0.90f, 1.0f};
 
+    template <class V>
+    void VisitFields(V& v) {
+        v("fieldOfView", fieldOfView);
+        v("nearClip", nearClip);
+        v("farClip", farClip);
+        v("clearColor", clearColor);
+    }
+
     // None when no camera is switched on in the current engine.
     static Camera* Main();
     static Camera* Main(Engine& engine);

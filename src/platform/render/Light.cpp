@@ -1,9 +1,12 @@
 #include "platform/render/Light.h"
 
+#include "platform/content/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/render/RenderRegistry.h"
 
 namespace platform {
+
+static const ComponentRegistration<Light> kRegistration("Light");
 
 void Light::OnEnable() {
     GetEngine().Global<RenderRegistry>().lights.Add(this);

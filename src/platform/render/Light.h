@@ -12,6 +12,12 @@ public:
     Color color{1.0f, 0.96f, 0.88f, 1.0f};
     float intensity = 0.8f;
 
+    template <class V>
+    void VisitFields(V& v) {
+        v("color", color);
+        v("intensity", intensity);
+    }
+
     void OnEnable() override;
     void OnDisable() override;
 };

@@ -2,11 +2,14 @@
 
 #include <stdexcept>
 
+#include "platform/content/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Transform.h"
 #include "platform/render/RenderRegistry.h"
 
 namespace platform {
+
+static const ComponentRegistration<LineRenderer> kRegistration("LineRenderer");
 
 void LineRenderer::SetPosition(int index, glm::vec3 position) {
     if (index < 0 || index >= PositionCount()) {

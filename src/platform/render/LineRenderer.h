@@ -21,6 +21,16 @@ public:
     float startWidth = 0.1f;
     float endWidth = 0.1f;
 
+    template <class V>
+    void VisitFields(V& v) {
+        v("positions", positions);
+        v("useWorldSpace", useWorldSpace);
+        v("startColor", startColor);
+        v("endColor", endColor);
+        v("startWidth", startWidth);
+        v("endWidth", endWidth);
+    }
+
     int PositionCount() const { return static_cast<int>(positions.size()); }
     void SetPosition(int index, glm::vec3 position);
     // The points in world space.

@@ -6,6 +6,7 @@
 #include <glm/gtc/constants.hpp>
 #include <glm/trigonometric.hpp>
 
+#include "platform/content/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
@@ -13,6 +14,9 @@
 #include "platform/render/RenderRegistry.h"
 
 namespace platform {
+
+static const ComponentRegistration<ParticleSystem> kRegistration("ParticleSystem");
+
 namespace {
 constexpr float kGravity = 9.81f;
 }

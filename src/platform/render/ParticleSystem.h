@@ -4,6 +4,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "platform/content/EnumNames.h"
 #include "platform/core/Component.h"
 #include "platform/render/Color.h"
 #include "platform/render/Gradient.h"
@@ -25,6 +26,12 @@ public:
     struct Burst {
         float time = 0.0f;
         int count = 1;
+
+        template <class V>
+        void VisitFields(V& v) {
+            v("time", time);
+            v("count", count);
+        }
     };
     struct Particle {
         glm::vec3 position{0.0f};
@@ -51,6 +58,25 @@ public:
     Gradient colorOverLifetime;
     int maxParticles = 1000;
     ParticleStopAction stopAction = ParticleStopAction::None;
+
+    template <class V>
+    void VisitFields(V& v) {
+        v("duration", duration);
+        v("looping", looping);
+        v("playOnAwake", playOnAwake);
+        v("startLifetime", startLifetime);
+        v("startSpeed", startSpeed);
+        v("startSize", startSize);
+        v("startColor", startColor);
+        v("gravityModifier", gravityModifier);
+        v("shapeAngle", shapeAngle);
+        v("rateOverTime", rateOverTime);
+        v("bursts", bursts);
+        v("useColorOverLifetime", useColorOverLifetime);
+        v("colorOverLifetime", colorOverLifetime);
+        v("maxParticles", maxParticles);
+        v("stopAction", stopAction);
+    }
 
     // Starts a fresh cycle (a playing system goes on as it was).
     void Play(bool withChildren = true);
@@ -89,3 +115,8 @@ private:
 };
 
 }  // namespace platform
+
+template <>
+struct platform::EnumNames<platform::ParticleStopAction> {
+    static constexpr std::array<std::string_view, 3> names{"None", "Disable", "Destroy"};
+};

@@ -6,6 +6,8 @@
 
 #include <glm/vec3.hpp>
 
+#include "platform/content/EnumNames.h"
+
 namespace platform {
 
 // The built-in shapes a MeshRenderer draws, all centred on their object's origin.
@@ -36,3 +38,8 @@ struct PrimitiveMesh {
 std::optional<PrimitiveType> ParsePrimitiveType(std::string_view name);
 
 }  // namespace platform
+
+template <>
+struct platform::EnumNames<platform::PrimitiveType> {
+    static constexpr std::array<std::string_view, 6> names{"Box", "Cylinder", "Sphere", "Cone", "Plane", "Capsule"};
+};

@@ -1,9 +1,12 @@
 #include "platform/render/SpriteRenderer.h"
 
+#include "platform/content/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/render/RenderRegistry.h"
 
 namespace platform {
+
+static const ComponentRegistration<SpriteRenderer> kRegistration("SpriteRenderer");
 
 void SpriteRenderer::OnEnable() {
     GetEngine().Global<RenderRegistry>().sprites.Add(this);

@@ -13,6 +13,12 @@ public:
     Color color{1.0f};
     glm::vec2 size{1.0f, 1.0f};
 
+    template <class V>
+    void VisitFields(V& v) {
+        v("color", color);
+        v("size", size);
+    }
+
     void OnEnable() override;
     void OnDisable() override;
 };

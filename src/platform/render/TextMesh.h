@@ -4,6 +4,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/render/Color.h"
+#include "platform/text/TextLayout.h"
 
 namespace platform {
 
@@ -12,23 +13,19 @@ namespace platform {
 // world units; lines break at '\n'.
 class TextMesh : public Behaviour {
 public:
-    // Where the text's block sits relative to the object's origin.
-    enum class Anchor {
-        UpperLeft,
-        UpperCenter,
-        UpperRight,
-        MiddleLeft,
-        MiddleCenter,
-        MiddleRight,
-        LowerLeft,
-        LowerCenter,
-        LowerRight
-    };
-
     std::string text;
     Color color{1.0f};
     float characterSize = 1.0f;
-    Anchor anchor = Anchor::MiddleCenter;
+    // Where the text's block sits relative to the object's origin.
+    TextAnchor anchor = TextAnchor::MiddleCenter;
+
+    template <class V>
+    void VisitFields(V& v) {
+        v("text", text);
+        v("color", color);
+        v("characterSize", characterSize);
+        v("anchor", anchor);
+    }
 
     void OnEnable() override;
     void OnDisable() override;

@@ -2,12 +2,15 @@
 
 #include <glm/geometric.hpp>
 
+#include "platform/content/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/render/RenderRegistry.h"
 
 namespace platform {
+
+static const ComponentRegistration<TrailRenderer> kRegistration("TrailRenderer");
 
 void TrailRenderer::Clear() {
     points_.clear();

@@ -28,6 +28,17 @@ public:
     // While off, no points are dropped; the ones there fade as usual.
     bool emitting = true;
 
+    template <class V>
+    void VisitFields(V& v) {
+        v("time", time);
+        v("minVertexDistance", minVertexDistance);
+        v("startColor", startColor);
+        v("endColor", endColor);
+        v("startWidth", startWidth);
+        v("endWidth", endWidth);
+        v("emitting", emitting);
+    }
+
     // Removes every point, so a moved object draws no streak from where it was.
     void Clear();
     // Newest first.

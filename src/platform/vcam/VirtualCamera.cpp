@@ -4,12 +4,16 @@
 
 #include <glm/geometric.hpp>
 
+#include "platform/content/ComponentRegistry.h"
 #include "platform/core/Math3D.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 
 namespace platform {
+
+static const ComponentRegistration<VirtualCamera> kRegistration("VirtualCamera");
+
 namespace {
 
 // Share of the remaining gap to close this frame, so that `damping` seconds close 99% of it.

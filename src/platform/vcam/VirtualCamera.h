@@ -2,6 +2,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "platform/content/EnumNames.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
@@ -26,6 +27,18 @@ public:
     // Seconds to close 99% of the distance to the wanted place or aim; 0 jumps at once.
     float followDamping = 0.0f;
     float lookAtDamping = 0.0f;
+
+    template <class V>
+    void VisitFields(V& v) {
+        v("driven", driven);
+        v("binding", binding);
+        v("followDamping", followDamping);
+        v("lookAtDamping", lookAtDamping);
+        v("follow", follow_);
+        v("lookAt", lookAt_);
+        v("followOffset", followOffset_);
+        v("lookAtOffset", lookAtOffset_);
+    }
 
     void Follow(Transform* target) { follow_ = target; }
     Transform* FollowTarget() const { return follow_.Get(); }
@@ -54,3 +67,8 @@ private:
 };
 
 }  // namespace platform
+
+template <>
+struct platform::EnumNames<platform::FollowBinding> {
+    static constexpr std::array<std::string_view, 2> names{"World", "TargetLocal"};
+};

@@ -127,7 +127,7 @@ TEST_F(RenderSystemTest, LinesAreInLocalSpaceAndEachShapeBecomesTriangles) {
 TEST_F(RenderSystemTest, TextLaysOutOneQuadPerVisibleCharacterAnchoredAsAsked) {
     auto& label = Make("Label").AddComponent<TextMesh>();
     label.text = "AB\nC";
-    label.anchor = TextMesh::Anchor::MiddleCenter;
+    label.anchor = TextAnchor::MiddleCenter;
     Step();
     const auto& unlit = List().unlit;
     ASSERT_EQ(unlit.size(), 18u);
