@@ -53,8 +53,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
     app.add_option("--size", size, "Window size in points, WIDTHxHEIGHT (default 1280x720)")->check(kSize);
     app.add_flag("--fullscreen", options.fullscreen, "Start in fullscreen (F11 or Alt+Enter switches)");
     app.add_option("--scene", options.scene,
-                   "Open the scene file content/scenes/NAME.scene (or FILE.scene) instead of scene 0, for "
-                   "instance --scene demo");
+                   "Open the scene asset scenes/NAME instead of scene 0, for instance --scene demo");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

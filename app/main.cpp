@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
     scenes.SetContent(*content);
     if (options.scene) {
         std::string error;
-        if (!LoadSceneFile(engine, SceneFilePath(contentDir, *options.scene), error)) {
+        if (!OpenNamedScene(engine, *content, *options.scene, error)) {
             platform::Log::Error("Cannot open the scene: {}", error);
             return EXIT_FAILURE;
         }

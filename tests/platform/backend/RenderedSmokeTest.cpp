@@ -18,7 +18,6 @@ using testsupport::RunGameWith;
 // Mesa's GL driver leaks a little on its own at exit (a bare SDL window and context probe
 // shows it too), so the window runs are checked without the leak report.
 const std::string kOffscreen = "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0";
-const std::string kScenes = std::string(RAILGUARD_TEST_DATA_DIR) + "/platform/backend/scenes/";
 
 struct Picture {
     int width = 0, height = 0;
@@ -129,25 +128,13 @@ TEST(RenderedSmokeTest, AScreenshotThatCannotBeWrittenFailsBeforeTheRun) {
     EXPECT_EQ(run.output.find("Window run ended"), std::string::npos) << "refused before any frame";
 }
 
-TEST(RenderedSmokeTest, BadSceneFilesNameTheFileAndTheField) {
-    struct Case {
-        const char* file;
-        const char* where;
-    } cases[] = {
-        {"bad_primitive.json", "$.objects[1].components[0].primitive: expected box, cylinder"},
-        {"misspelt_field.json", "$.objects[0].children[0].components[0].colour: unknown field"},
-        {"bad_link.json", "$.objects[0].components[1].lookAt"},
-        {"missing.json", "missing.json: cannot be opened"},
-    };
+TEST(RenderedSmokeTest, AnUnknownSceneIsNamedAndTheRunRefused) {
     testsupport::TempFolder folder;
-    for (const Case& c : cases) {
-        const auto run =
-            RunGameWith("ASAN_OPTIONS=detect_leaks=1", "--headless --frames 1 --scene " + kScenes + c.file +
-                                                           " --data-dir " + folder.Path().string());
-        EXPECT_NE(run.exitCode, 0) << c.file;
-        EXPECT_NE(run.output.find(c.file), std::string::npos) << run.output;
-        EXPECT_NE(run.output.find(c.where), std::string::npos) << run.output;
-    }
+    const auto run =
+        RunGameWith("", "--headless --frames 1 --scene Nowhere --data-dir " + folder.Path().string());
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("no scene asset scenes/Nowhere"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("Headless run ended"), std::string::npos) << "refused before any frame";
 }
 
 TEST(RenderedSmokeTest, TheDemoSceneAlsoRunsHeadlessWithoutErrors) {
