@@ -10,6 +10,8 @@
 #include "platform/input/IPointerUpHandler.h"
 #include "platform/input/IUiRaycaster.h"
 #include "platform/input/InputState.h"
+#include "platform/input/PhysicsPointerRaycaster.h"
+#include "platform/input/UiPointerRaycaster.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 
@@ -61,7 +63,12 @@ void Send(const Ref<SceneObject>& target, Call call) {
 
 }  // namespace
 
-PointerDispatcher::PointerDispatcher(Engine& engine) : engine_(engine) {
+PointerDispatcher::PointerDispatcher(Engine& engine)
+    : engine_(engine),
+      defaultUi_(std::make_unique<UiPointerRaycaster>(engine)),
+      defaultScene_(std::make_unique<PhysicsPointerRaycaster>(engine)),
+      ui_(defaultUi_.get()),
+      scene_(defaultScene_.get()) {
     engine_.Global<InputState>();  // input must be read before pointers are
     engine_.AddSystem(*this);
 }

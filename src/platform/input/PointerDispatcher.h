@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -20,6 +21,7 @@ class IUiRaycaster;
 // from the main camera hits; each event goes to the first object, from that one up through
 // its parents, with a switched-on component handling it. A click needs the release over the
 // same click handler the press found. Runs right after input at the start of each frame.
+// By default the UI half asks the canvases and the 3D half the physics world.
 // Engine-scoped (Engine::Global<PointerDispatcher>()); it adds itself to the frame when made.
 class PointerDispatcher final : public EngineSystem {
 public:
@@ -28,7 +30,7 @@ public:
     PointerDispatcher(const PointerDispatcher&) = delete;
     PointerDispatcher& operator=(const PointerDispatcher&) = delete;
 
-    // Not owned; none turns that half off.
+    // Not owned; none turns that half off. They replace the defaults.
     void SetUiRaycaster(IUiRaycaster* raycaster) { ui_ = raycaster; }
     void SetSceneRaycaster(IPointerRaycaster* raycaster) { scene_ = raycaster; }
 
@@ -60,6 +62,8 @@ private:
     Pointer* Find(int id);
 
     Engine& engine_;
+    std::unique_ptr<IUiRaycaster> defaultUi_;
+    std::unique_ptr<IPointerRaycaster> defaultScene_;
     IUiRaycaster* ui_ = nullptr;
     IPointerRaycaster* scene_ = nullptr;
     std::vector<Pointer> pointers_;

@@ -12,6 +12,7 @@
 #include "platform/input/IUiRaycaster.h"
 #include "platform/input/InputState.h"
 #include "platform/input/PointerDispatcher.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "support/EngineFixture.h"
@@ -239,6 +240,39 @@ TEST_F(PointerDispatcherTest, TheDesktopMouseIsAPointerToo) {
     input.QueueMouseButton(0, false);
     Step();
     EXPECT_EQ(calls.calls, (Calls{"Crate:down", "Crate:up", "Crate:click"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The game's own wiring: no test raycasters, so pointers go through the physics world.
+class PointerPhysicsTest : public testsupport::EngineFixture {};
+
+TEST_F(PointerPhysicsTest, APressOnACollidersObjectReachesItsHandlerThroughThePhysicsRay) {
+    auto& screen = engine().Global<ScreenState>();
+    screen.width = 800;
+    screen.height = 600;
+    engine().Global<PointerDispatcher>();
+    Make("Camera").AddComponent<Camera>();
+    auto& unit = Make("Unit");
+    Recorder& recorder = unit.AddComponent<Recorder>();
+    recorder.log = &calls;
+    auto& body = Make("Body", &unit);
+    body.GetTransform().SetPosition({0, 0, 10});
+    body.AddComponent<SphereCollider>().SetRadius(1.0f);
+    Step();
+
+    auto& input = engine().Global<InputState>();
+    input.QueueTouch(1, TouchPhase::Began, {400, 300});
+    Step();
+    input.QueueTouch(1, TouchPhase::Ended, {400, 300});
+    Step();
+    input.QueueTouch(2, TouchPhase::Began, {20, 20});  // beside the collider
+    Step();
+    EXPECT_EQ(calls.calls, (Calls{"Unit:down", "Unit:up", "Unit:click"}));
+    ASSERT_FALSE(recorder.events.empty());
+    EXPECT_EQ(recorder.events[0].pressedObject, &body);
 }
 
 }  // namespace
