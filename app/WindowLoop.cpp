@@ -15,6 +15,8 @@
 #include "platform/render/PngFile.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Screen.h"
+#include "platform/text/FontLibrary.h"
+#include "platform/ui/IconLibrary.h"
 
 namespace {
 
@@ -36,7 +38,7 @@ bool TakeScreenshot(platform::GlRenderDevice& device, const platform::ScreenStat
 
 }  // namespace
 
-int RunWindow(platform::Engine& engine, const AppOptions& options) {
+int RunWindow(platform::Engine& engine, const AppOptions& options, const std::filesystem::path& contentDir) {
     std::string error;
     if (options.screenshot && !platform::PngFile::CanWrite(*options.screenshot, error)) {
         platform::Log::Error("Cannot take the screenshot: {}", error);
@@ -60,6 +62,11 @@ int RunWindow(platform::Engine& engine, const AppOptions& options) {
     platform::SdlEventPump pump(engine, *window);
     auto& renderer = engine.Global<platform::RenderSystem>();
     renderer.SetDevice(device.get());
+    platform::FontLibrary fonts;
+    fonts.LoadTable(contentDir / "ui" / "fonts.json");
+    platform::IconLibrary icons;
+    icons.Load(contentDir / "ui" / "icons.json");
+    renderer.SetUiLibraries(&fonts, &icons);
     engine.Global<platform::PointerDispatcher>();
     const auto& screen = engine.Global<platform::ScreenState>();
 
@@ -92,6 +99,7 @@ int RunWindow(platform::Engine& engine, const AppOptions& options) {
         }
     }
     renderer.SetDevice(nullptr);
+    renderer.SetUiLibraries(nullptr, nullptr);
     platform::Log::Info("Window run ended after {} frames", engine.GetTime().frameCount);
     return exitCode;
 }

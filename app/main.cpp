@@ -79,7 +79,8 @@ int main(int argc, char** argv) {
         audio.SetDevice(platform::SdlAudioDevice::Open(audio));
     }
 
-    const int exitCode = options.headless ? RunHeadless(engine, options) : RunWindow(engine, options);
+    const int exitCode =
+        options.headless ? RunHeadless(engine, options) : RunWindow(engine, options, contentDir);
     if (recorder && !recorder->WriteWav(*options.recordAudio)) {
         return EXIT_FAILURE;
     }

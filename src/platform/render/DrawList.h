@@ -9,6 +9,7 @@
 #include "platform/render/Color.h"
 #include "platform/render/Material.h"
 #include "platform/render/PrimitiveMesh.h"
+#include "platform/ui/UiDrawList.h"
 
 namespace platform {
 
@@ -54,10 +55,13 @@ struct DrawList {
     std::vector<MeshDraw> meshes;
     std::vector<UnlitVertex> unlit;  // three per triangle
     const GlyphAtlas* font = nullptr;
+    // The user interface, drawn over everything in screen pixels.
+    UiDrawList ui;
 
     void Clear() {
         meshes.clear();
         unlit.clear();
+        ui.Clear();
         hasCamera = false;
     }
 };

@@ -18,6 +18,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
 #include "platform/render/TrailRenderer.h"
+#include "platform/ui/UiRenderer.h"
 
 namespace platform {
 namespace {
@@ -91,8 +92,15 @@ void RenderSystem::Build(DrawList& list) {
     list.fogEnd = settings.fogEnd;
     list.clearColor = settings.fogColor;
 
+    if (screen.IsEmpty()) {
+        return;
+    }
+    if (uiFonts_ && uiIcons_) {
+        BuildUiDrawList(engine_, {static_cast<float>(screen.width), static_cast<float>(screen.height)},
+                        *uiFonts_, *uiIcons_, list.ui);
+    }
     Camera* camera = Camera::Main(engine_);
-    if (!camera || screen.IsEmpty()) {
+    if (!camera) {
         return;
     }
     list.hasCamera = true;

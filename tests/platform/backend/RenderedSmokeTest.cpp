@@ -64,6 +64,14 @@ TEST(RenderedSmokeTest, TheDemoSceneShowsSkyGroundAndManyColouredObjects) {
     // Where the train, trees and rocks stand there is real variety, not a flat fill.
     EXPECT_GT(picture.ColoursIn(0, 120, 640, 360), 40u);
     EXPECT_GT(picture.ColoursIn(200, 120, 480, 300), 15u);
+    // The user interface over the scene: the dark banner at the top left, the orange button
+    // at the bottom right.
+    const unsigned char* banner = picture.At(20, 20);
+    EXPECT_LT(banner[0], 100);
+    EXPECT_LT(banner[2], 110);
+    const unsigned char* button = picture.At(535, 320);
+    EXPECT_GT(button[0], 180);
+    EXPECT_LT(button[2], 80);
     // Ground at the bottom is green more than anything else.
     const unsigned char* ground = picture.At(30, 350);
     EXPECT_GT(ground[1], ground[0]);

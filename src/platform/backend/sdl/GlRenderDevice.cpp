@@ -8,6 +8,7 @@
 
 #include "platform/render/DrawList.h"
 #include "platform/render/GlyphAtlas.h"
+#include "platform/text/Font.h"
 
 namespace platform {
 namespace {
@@ -110,6 +111,30 @@ void main() {
 }
 )";
 
+const char* kUiVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* kUiFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uAtlas;
+out vec4 fragColor;
+void main() {
+    fragColor = vec4(vColor.rgb, vColor.a * texture(uAtlas, vUv).r);
+}
+)";
+
 void SetCommonUniforms(const GlShader& shader, const DrawList& list) {
     const glm::mat4 viewProjection = list.projection * list.view;
     glUniformMatrix4fv(shader.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
@@ -130,7 +155,8 @@ std::unique_ptr<GlRenderDevice> GlRenderDevice::Create(std::string& error) {
 }
 
 bool GlRenderDevice::Init(std::string& error) {
-    if (!lit_.Build(kLitVertex, kLitFragment, error) || !unlit_.Build(kUnlitVertex, kUnlitFragment, error)) {
+    if (!lit_.Build(kLitVertex, kLitFragment, error) || !unlit_.Build(kUnlitVertex, kUnlitFragment, error) ||
+        !ui_.Build(kUiVertex, kUiFragment, error)) {
         return false;
     }
     glGenBuffers(1, &instanceVbo_);
@@ -173,6 +199,30 @@ bool GlRenderDevice::Init(std::string& error) {
                           reinterpret_cast<const void*>(offsetof(UnlitVertex, uv)));
     glBindVertexArray(0);
 
+    glGenVertexArrays(1, &uiVao_);
+    glGenBuffers(1, &uiVbo_);
+    glGenBuffers(1, &uiIbo_);
+    glBindVertexArray(uiVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiIbo_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                          reinterpret_cast<const void*>(offsetof(UiVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                          reinterpret_cast<const void*>(offsetof(UiVertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                          reinterpret_cast<const void*>(offsetof(UiVertex, color)));
+    glBindVertexArray(0);
+    glGenTextures(1, &whiteTexture_);
+    glBindTexture(GL_TEXTURE_2D, whiteTexture_);
+    const std::uint8_t white = 255;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, 1, 1, 0, GL_RED, GL_UNSIGNED_BYTE, &white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+
     glGenTextures(1, &fontTexture_);
     glBindTexture(GL_TEXTURE_2D, fontTexture_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -183,6 +233,13 @@ bool GlRenderDevice::Init(std::string& error) {
 }
 
 GlRenderDevice::~GlRenderDevice() {
+    for (auto& [atlas, t] : uiTextures_) {
+        glDeleteTextures(1, &t.texture);
+    }
+    glDeleteTextures(1, &whiteTexture_);
+    glDeleteBuffers(1, &uiIbo_);
+    glDeleteBuffers(1, &uiVbo_);
+    glDeleteVertexArrays(1, &uiVao_);
     glDeleteTextures(1, &fontTexture_);
     glDeleteBuffers(1, &unlitVbo_);
     glDeleteVertexArrays(1, &unlitVao_);
@@ -198,11 +255,68 @@ void GlRenderDevice::Draw(const DrawList& list) {
     glViewport(0, 0, list.viewportWidth, list.viewportHeight);
     glClearColor(list.clearColor.x, list.clearColor.y, list.clearColor.z, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (!list.hasCamera) {
+    if (list.hasCamera) {
+        DrawMeshes(list);
+        DrawUnlit(list);
+    }
+    DrawUi(list);
+}
+
+unsigned GlRenderDevice::UiTexture(const FontAtlas* atlas) {
+    if (!atlas || atlas->pixels.empty()) {
+        glBindTexture(GL_TEXTURE_2D, whiteTexture_);
+        return whiteTexture_;
+    }
+    AtlasTexture& t = uiTextures_[atlas];
+    if (!t.texture) {
+        glGenTextures(1, &t.texture);
+        glBindTexture(GL_TEXTURE_2D, t.texture);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        t.version = atlas->version + 1;  // never equal: upload below
+    }
+    glBindTexture(GL_TEXTURE_2D, t.texture);
+    if (t.version != atlas->version) {
+        t.version = atlas->version;
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas->width, atlas->height, 0, GL_RED, GL_UNSIGNED_BYTE,
+                     atlas->pixels.data());
+    }
+    return t.texture;
+}
+
+void GlRenderDevice::DrawUi(const DrawList& list) {
+    const UiDrawList& ui = list.ui;
+    if (ui.Indices().empty()) {
         return;
     }
-    DrawMeshes(list);
-    DrawUnlit(list);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(ui_.Id());
+    glUniform2f(ui_.Uniform("uScreen"), static_cast<float>(list.viewportWidth),
+                static_cast<float>(list.viewportHeight));
+    glUniform1i(ui_.Uniform("uAtlas"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(uiVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ui.Vertices().size() * sizeof(UiVertex)),
+                 ui.Vertices().data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiIbo_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(ui.Indices().size() * sizeof(std::uint32_t)), ui.Indices().data(),
+                 GL_STREAM_DRAW);
+    for (const UiBatch& batch : ui.Batches()) {
+        UiTexture(batch.atlas);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(static_cast<std::size_t>(batch.firstIndex) *
+                                                     sizeof(std::uint32_t)));
+    }
+    glBindVertexArray(0);
+    glEnable(GL_DEPTH_TEST);
 }
 
 void GlRenderDevice::DrawMeshes(const DrawList& list) {

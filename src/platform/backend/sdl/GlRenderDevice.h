@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "platform/render/RenderDevice.h"
 
 namespace platform {
+
+struct FontAtlas;
 
 // Draws draw lists with OpenGL 3.3 core: instanced primitives shaded flat by one directional
 // light plus ambient, fogged toward the clear colour, then the unlit alpha-blended triangles.
@@ -33,9 +36,12 @@ private:
     void DrawMeshes(const DrawList& list);
     void DrawUnlit(const DrawList& list);
     void UploadFont(const DrawList& list);
+    void DrawUi(const DrawList& list);
+    unsigned UiTexture(const FontAtlas* atlas);
 
     GlShader lit_;
     GlShader unlit_;
+    GlShader ui_;
     std::array<unsigned, 6> meshVao_{};
     std::array<unsigned, 6> meshVbo_{};
     std::array<int, 6> meshVertexCount_{};
@@ -44,6 +50,15 @@ private:
     unsigned unlitVbo_ = 0;
     unsigned fontTexture_ = 0;
     int fontVersion_ = -1;
+    unsigned uiVao_ = 0;
+    unsigned uiVbo_ = 0;
+    unsigned uiIbo_ = 0;
+    unsigned whiteTexture_ = 0;
+    struct AtlasTexture {
+        unsigned texture = 0;
+        std::uint64_t version = 0;
+    };
+    std::map<const FontAtlas*, AtlasTexture> uiTextures_;
     std::vector<float> instances_;
 };
 
