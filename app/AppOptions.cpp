@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
 #include <iostream>
 
 namespace {
@@ -14,27 +15,59 @@ const CLI::Validator kPositive(
         }
     },
     "> 0");
+
+// "WxH" with both sides at least 1.
+const CLI::Validator kSize(
+    [](std::string& text) {
+        int w = 0, h = 0;
+        char x = 0, extra = 0;
+        if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X') ||
+            w < 1 || h < 1) {
+            return std::string("must be WIDTHxHEIGHT, for instance 1280x720");
+        }
+        return std::string();
+    },
+    "WxH");
 }  // namespace
 
 std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) {
     CLI::App app{"Railguard: a battle game about armed trains"};
     app.set_version_flag("--version", std::string("railguard ") + RAILGUARD_VERSION);
-    app.add_flag("--headless", options.headless, "Run without a window or sound, at a fixed step, as fast as possible");
+    app.add_flag("--headless", options.headless,
+                 "Run without a window or sound, at a fixed step, as fast as possible");
     app.add_option("--frames", options.frames, "Stop after N frames")->check(kPositive);
     app.add_option("--seconds", options.seconds, "Stop after S seconds of game time")->check(kPositive);
     auto* seed = app.add_option("--seed", options.seed, "Seed of the random source");
-    app.add_option("--data-dir", options.dataDir, "Folder for saves and logs (default $XDG_DATA_HOME/railguard)");
-    app.add_option("--content", options.contentDir, "Folder of the game's content (default: the one built in)");
+    app.add_option("--data-dir", options.dataDir,
+                   "Folder for saves and logs (default $XDG_DATA_HOME/railguard)");
+    app.add_option("--content", options.contentDir,
+                   "Folder of the game's content (default: the one built in)");
     auto* check = app.add_option("--check-content", options.checkContentDir,
                                  "Check all content (of DIR, else of the content folder) and exit")
                       ->expected(0, 1);
-    app.add_option("--record-audio", options.recordAudio, "Write the run's sound mix to a WAV file instead of playing it");
+    app.add_option("--record-audio", options.recordAudio,
+                   "Write the run's sound mix to a WAV file instead of playing it");
+    app.add_option("--screenshot", options.screenshot,
+                   "Write what the window shows at the end of the run to FILE.png");
+    std::string size;
+    app.add_option("--size", size, "Window size in points, WIDTHxHEIGHT (default 1280x720)")->check(kSize);
+    app.add_flag("--fullscreen", options.fullscreen, "Start in fullscreen (F11 or Alt+Enter switches)");
+    app.add_option("--scene", options.scene,
+                   "Open the scene asset scenes/NAME instead of scene 0, for instance --scene demo");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return app.exit(e);
     }
     options.seedGiven = seed->count() > 0;
+    if (!size.empty()) {
+        char x = 0;
+        std::sscanf(size.c_str(), "%d%c%d", &options.width, &x, &options.height);
+    }
+    if (options.screenshot && options.headless) {
+        std::cerr << "--screenshot needs the window; it cannot be used with --headless\n";
+        return 2;
+    }
     options.checkContent = check->count() > 0;
     return std::nullopt;
 }

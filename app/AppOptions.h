@@ -13,6 +13,11 @@ struct AppOptions {
     std::uint32_t seed = 0;
     bool seedGiven = false;
     std::optional<std::filesystem::path> dataDir;
+    std::optional<std::filesystem::path> screenshot;
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    std::optional<std::string> scene;
     std::optional<std::filesystem::path> contentDir;
     // --check-content, with the folder it names (empty: the content folder in use).
     bool checkContent = false;

@@ -4,12 +4,15 @@
 #include <memory>
 
 #include "AppOptions.h"
-#include "platform/content/AssetDatabase.h"
-#include "platform/content/ContentChecker.h"
-#include "platform/content/SceneManager.h"
+#include "HeadlessLoop.h"
+#include "SceneFile.h"
+#include "WindowLoop.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/backend/audio/RecordingAudioDevice.h"
 #include "platform/backend/audio/SdlAudioDevice.h"
+#include "platform/content/AssetDatabase.h"
+#include "platform/content/ContentChecker.h"
+#include "platform/content/SceneManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/services/DataDirectory.h"
@@ -17,32 +20,11 @@
 
 namespace {
 
-constexpr float kHeadlessStep = 1.0f / 60.0f;
-
 std::uint32_t ChooseSeed(const AppOptions& options) {
     if (options.seedGiven) {
         return options.seed;
     }
     return static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-}
-
-// Runs frames of a fixed step until a limit from the command line is reached or the game asks to quit.
-int RunHeadless(platform::Engine& engine, const AppOptions& options) {
-    const auto& time = engine.GetTime();
-    for (;;) {
-        if (options.frames && time.frameCount >= *options.frames) {
-            break;
-        }
-        if (options.seconds && time.time >= *options.seconds) {
-            break;
-        }
-        if (engine.QuitRequested()) {
-            break;
-        }
-        engine.Step(kHeadlessStep);
-    }
-    platform::Log::Info("Headless run ended after {} frames ({:.2f} s of game time)", time.frameCount, time.time);
-    return EXIT_SUCCESS;
 }
 
 }  // namespace
@@ -76,7 +58,15 @@ int main(int argc, char** argv) {
     engine.Global<platform::PreferenceStore>() = platform::PreferenceStore(dataDir / "prefs.json");
     auto& scenes = engine.Global<platform::SceneManager>();
     scenes.SetContent(*content);
-    scenes.LoadSceneAsync(0);
+    if (options.scene) {
+        std::string error;
+        if (!OpenNamedScene(engine, *content, *options.scene, error)) {
+            platform::Log::Error("Cannot open the scene: {}", error);
+            return EXIT_FAILURE;
+        }
+    } else {
+        scenes.LoadSceneAsync(0);
+    }
 
     auto& audio = engine.Global<platform::AudioSystem>();
     audio.SetContentFolder(contentDir / "sounds");
@@ -89,13 +79,8 @@ int main(int argc, char** argv) {
         audio.SetDevice(platform::SdlAudioDevice::Open(audio));
     }
 
-    if (!options.headless) {
-        platform::Log::Warning("The window is not built yet; running headless (pass --headless to silence this)");
-        if (!options.frames && !options.seconds) {
-            options.seconds = 5.0;
-        }
-    }
-    const int exitCode = RunHeadless(engine, options);
+    const int exitCode =
+        options.headless ? RunHeadless(engine, options) : RunWindow(engine, options, contentDir);
     if (recorder && !recorder->WriteWav(*options.recordAudio)) {
         return EXIT_FAILURE;
     }

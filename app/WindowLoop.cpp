@@ -1,0 +1,105 @@
+#include "WindowLoop.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "RunLimit.h"
+#include "platform/backend/sdl/GlRenderDevice.h"
+#include "platform/backend/sdl/SdlEventPump.h"
+#include "platform/backend/sdl/SdlWindow.h"
+#include "platform/core/Log.h"
+#include "platform/input/PointerDispatcher.h"
+#include "platform/render/PngFile.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Screen.h"
+#include "platform/text/FontLibrary.h"
+#include "platform/ui/IconLibrary.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr auto kFramePeriod = std::chrono::microseconds(16667);  // pacing when swaps do not wait
+constexpr float kFirstFrame = 1.0f / 60.0f;
+
+bool TakeScreenshot(platform::GlRenderDevice& device, const platform::ScreenState& screen,
+                    const std::filesystem::path& file) {
+    std::string error;
+    if (!platform::PngFile::Write(file, screen.width, screen.height,
+                                  device.ReadPixels(screen.width, screen.height), error)) {
+        platform::Log::Error("Screenshot not written: {}", error);
+        return false;
+    }
+    platform::Log::Info("Screenshot written to {} ({}x{})", file.string(), screen.width, screen.height);
+    return true;
+}
+
+}  // namespace
+
+int RunWindow(platform::Engine& engine, const AppOptions& options, const std::filesystem::path& contentDir) {
+    std::string error;
+    if (options.screenshot && !platform::PngFile::CanWrite(*options.screenshot, error)) {
+        platform::Log::Error("Cannot take the screenshot: {}", error);
+        return EXIT_FAILURE;
+    }
+    platform::SdlWindow::Options windowOptions;
+    windowOptions.width = options.width;
+    windowOptions.height = options.height;
+    windowOptions.fullscreen = options.fullscreen;
+    auto window = platform::SdlWindow::Open(windowOptions, error);
+    if (!window) {
+        platform::Log::Error("Cannot open the game window: {}. Run with --headless to play without a window.",
+                             error);
+        return EXIT_FAILURE;
+    }
+    auto device = platform::GlRenderDevice::Create(error);
+    if (!device) {
+        platform::Log::Error("Cannot draw in the game window: {}", error);
+        return EXIT_FAILURE;
+    }
+    platform::SdlEventPump pump(engine, *window);
+    auto& renderer = engine.Global<platform::RenderSystem>();
+    renderer.SetDevice(device.get());
+    platform::FontLibrary fonts;
+    fonts.LoadTable(contentDir / "ui" / "fonts.json");
+    platform::IconLibrary icons;
+    icons.Load(contentDir / "ui" / "icons.json");
+    renderer.SetUiLibraries(&fonts, &icons);
+    engine.Global<platform::PointerDispatcher>();
+    const auto& screen = engine.Global<platform::ScreenState>();
+
+    int exitCode = EXIT_SUCCESS;
+    auto last = Clock::now();
+    bool first = true;
+    for (;;) {
+        const auto frameStart = Clock::now();
+        if (!pump.Pump()) {
+            if (options.screenshot) {
+                platform::Log::Warning(
+                    "The window was closed before the end of the run; no screenshot was taken");
+            }
+            break;
+        }
+        const float dt = first ? kFirstFrame : std::chrono::duration<float>(frameStart - last).count();
+        first = false;
+        last = frameStart;
+        engine.Step(dt);
+        const bool finished = RunFinished(engine, options);
+        if (finished && options.screenshot && !TakeScreenshot(*device, screen, *options.screenshot)) {
+            exitCode = EXIT_FAILURE;
+        }
+        window->Swap();
+        if (finished) {
+            break;
+        }
+        if (!window->HasVsync()) {
+            std::this_thread::sleep_until(frameStart + kFramePeriod);
+        }
+    }
+    renderer.SetDevice(nullptr);
+    renderer.SetUiLibraries(nullptr, nullptr);
+    platform::Log::Info("Window run ended after {} frames", engine.GetTime().frameCount);
+    return exitCode;
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "platform/core/EngineSystem.h"
+#include "platform/input/Key.h"
+#include "platform/input/Touch.h"
+
+namespace platform {
+
+class Engine;
+
+// Mouse, touch and keyboard state as the game sees it during one frame. The back-end queues
+// raw events at any time; at the start of each frame (before anything else runs) the queue is
+// applied, so "pressed this frame" and touch phases hold for exactly one frame.
+// On desktop the left mouse button also acts as a touch (finger id kMouseFingerId).
+// Engine-scoped (Engine::Global<InputState>()); it adds itself to the frame when made.
+class InputState final : public EngineSystem {
+public:
+    static constexpr int kMouseButtons = 3;  // left, right, middle
+    static constexpr int kMouseFingerId = -1;
+
+    explicit InputState(Engine& engine);
+    ~InputState() override;
+    InputState(const InputState&) = delete;
+    InputState& operator=(const InputState&) = delete;
+
+    // Raw events from a back-end (or a test), applied at the next frame's start.
+    void QueueMouseMove(glm::vec2 position);
+    void QueueMouseButton(int button, bool down);
+    void QueueKey(Key key, bool down);
+    void QueueTouch(int fingerId, TouchPhase phase, glm::vec2 position);
+    // A lost focus or a closed window: every key, button and touch is let go.
+    void QueueReleaseAll();
+
+    bool GetMouseButton(int button) const;
+    bool GetMouseButtonDown(int button) const;
+    bool GetMouseButtonUp(int button) const;
+    glm::vec2 MousePosition() const { return mousePosition_; }
+
+    bool GetKey(Key key) const;
+    bool GetKeyDown(Key key) const;
+    bool GetKeyUp(Key key) const;
+
+    int TouchCount() const { return static_cast<int>(touches_.size()); }
+    // In the order the fingers went down; throws std::out_of_range for a bad index.
+    const Touch& GetTouch(int index) const;
+    const std::vector<Touch>& Touches() const { return touches_; }
+
+    bool IsMobile() const { return mobile_; }
+    void SetMobile(bool mobile) { mobile_ = mobile; }
+    bool MouseActsAsTouch() const { return mouseAsTouch_; }
+    void SetMouseActsAsTouch(bool value) { mouseAsTouch_ = value; }
+
+    void BeginFrame() override;
+
+private:
+    enum class EventKind { MouseMove, MouseButton, Key, Touch, ReleaseAll };
+    struct Event {
+        EventKind kind;
+        int code = 0;  // button, key or finger id
+        bool down = false;
+        TouchPhase phase = TouchPhase::Began;
+        glm::vec2 position{0.0f};
+    };
+    struct Buttons {
+        bool held = false, pressed = false, released = false;
+    };
+
+    void Apply(const Event& e);
+    void TouchEvent(int fingerId, TouchPhase phase, glm::vec2 position);
+    Touch* FindTouch(int fingerId);
+
+    Engine& engine_;
+    std::vector<Event> queue_;
+    std::array<Buttons, kMouseButtons> mouse_{};
+    std::array<Buttons, static_cast<std::size_t>(Key::Count)> keys_{};
+    glm::vec2 mousePosition_{0.0f};
+    std::vector<Touch> touches_;
+    std::vector<Event> deferred_;  // ends of touches that began in the same frame
+    bool mobile_ = false;
+    bool mouseAsTouch_ = true;
+};
+
+}  // namespace platform

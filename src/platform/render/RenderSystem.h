@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/core/EngineSystem.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/GlyphAtlas.h"
+
+namespace platform {
+
+class Engine;
+class FontLibrary;
+class IconLibrary;
+class RenderDevice;
+
+// Joins the frame at its render point: gathers the switched-on cameras, lights and renderers
+// into a DrawList and hands it to the render device. Without a device nothing is gathered.
+// Engine-scoped (Engine::Global<RenderSystem>()); it adds itself to the frame when made.
+class RenderSystem final : public EngineSystem {
+public:
+    explicit RenderSystem(Engine& engine);
+    ~RenderSystem() override;
+    RenderSystem(const RenderSystem&) = delete;
+    RenderSystem& operator=(const RenderSystem&) = delete;
+
+    // Not owned; none detaches.
+    void SetDevice(RenderDevice* device) { device_ = device; }
+    RenderDevice* Device() const { return device_; }
+    // The fonts and icons the user interface draws with (not owned); without them no UI is
+    // gathered.
+    void SetUiLibraries(FontLibrary* fonts, const IconLibrary* icons) {
+        uiFonts_ = fonts;
+        uiIcons_ = icons;
+    }
+
+    // Fills `list` with what the scene shows now.
+    void Build(DrawList& list);
+    const DrawList& LastList() const { return list_; }
+
+    void Render() override;
+
+private:
+    void AddUnlitGeometry(DrawList& list, glm::vec3 cameraRight, glm::vec3 cameraUp,
+                          glm::vec3 cameraPosition);
+    void AddText(DrawList& list);
+    const GlyphAtlas* Font();
+
+    Engine& engine_;
+    RenderDevice* device_ = nullptr;
+    FontLibrary* uiFonts_ = nullptr;
+    const IconLibrary* uiIcons_ = nullptr;
+    DrawList list_;
+    GlyphAtlas font_;
+    bool fontTried_ = false;
+};
+
+}  // namespace platform

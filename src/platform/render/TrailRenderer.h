@@ -1,0 +1,55 @@
+#pragma once
+
+#include <deque>
+
+#include <glm/vec3.hpp>
+
+#include "platform/core/Component.h"
+#include "platform/render/Color.h"
+
+namespace platform {
+
+// A streak behind a moving object: it drops a point each time the object has moved
+// `minVertexDistance`, and each point fades away `time` seconds (scaled) after it was dropped.
+// The band runs from the object (start colour and width) to the oldest point (end ones).
+class TrailRenderer : public Behaviour {
+public:
+    struct Point {
+        glm::vec3 position{0.0f};
+        float age = 0.0f;
+    };
+
+    float time = 0.5f;
+    float minVertexDistance = 0.1f;
+    Color startColor{1.0f};
+    Color endColor{1.0f, 1.0f, 1.0f, 0.0f};
+    float startWidth = 0.2f;
+    float endWidth = 0.0f;
+    // While off, no points are dropped; the ones there fade as usual.
+    bool emitting = true;
+
+    template <class V>
+    void VisitFields(V& v) {
+        v("time", time);
+        v("minVertexDistance", minVertexDistance);
+        v("startColor", startColor);
+        v("endColor", endColor);
+        v("startWidth", startWidth);
+        v("endWidth", endWidth);
+        v("emitting", emitting);
+    }
+
+    // Removes every point, so a moved object draws no streak from where it was.
+    void Clear();
+    // Newest first.
+    const std::deque<Point>& Points() const { return points_; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnLateUpdate() override;
+
+private:
+    std::deque<Point> points_;
+};
+
+}  // namespace platform

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+
+namespace testsupport {
+
+struct GameRun {
+    int exitCode;
+    std::string output;
+};
+
+// Runs the real game binary with `environment` (VAR=value ... prefixes for the shell) and
+// `arguments`, both fixed by the test; returns its exit code and everything it printed.
+inline GameRun RunGameWith(const std::string& environment, const std::string& arguments) {
+    const std::string command = environment + " " + std::string(RAILGUARD_BINARY) + " " + arguments + " 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) {
+        return {-1, "popen failed"};
+    }
+    std::string output;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe)) {
+        output += buffer;
+    }
+    const int status = ::pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+}  // namespace testsupport
