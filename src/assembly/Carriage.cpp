@@ -6,6 +6,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "assembly/TeamPaint.h"
 #include "combat/IEnabled.h"
 #include "data/CarriageData.h"
 #include "data/PlugableCollection.h"
@@ -36,6 +37,9 @@ void Carriage::Init(std::shared_ptr<CarriageData> data) {
     data_ = std::move(data);
     if (unit) {
         unit->Init(data_->Team(), data_->HealthData());
+    }
+    if (auto* paint = GetComponent<TeamPaint>()) {
+        paint->Apply(data_->Team());
     }
     if (data_->HealthData()->IsDepleted()) {
         EnterDeadState();
@@ -127,6 +131,9 @@ bool Carriage::UninstallItemAt(int positionIndex, CarriageItemBase*& uninstalled
 }
 
 void Carriage::ShowHUD(bool active) {
+    if (unit) {
+        unit->ShowHUD(active);
+    }
     for (const auto& [index, item] : modules_) {
         if (item) {
             item->ShowHUD(active);

@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "assembly/TeamPaint.h"
 #include "data/LocomotiveData.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/core/Transform.h"
@@ -16,6 +17,33 @@ void Locomotive::Init(std::shared_ptr<LocomotiveData> data) {
     data_ = std::move(data);
     if (energyGenerator && data_) {
         energyGenerator->Init(data_->BattleEnergyData(), data_->RegeneratePerSecond());
+    }
+    if (auto* paint = GetComponent<TeamPaint>(); paint && data_) {
+        paint->Apply(data_->Team());
+    }
+}
+
+void Locomotive::PlayAccelerateEffect() {
+    if (accelerateVFX) {
+        accelerateVFX->Play();
+    }
+}
+
+void Locomotive::StopAccelerateEffect() {
+    if (accelerateVFX) {
+        accelerateVFX->Stop();
+    }
+}
+
+void Locomotive::PlayDecelerateEffect() {
+    if (decelerateVFX) {
+        decelerateVFX->Play();
+    }
+}
+
+void Locomotive::StopDecelerateEffect() {
+    if (decelerateVFX) {
+        decelerateVFX->Stop();
     }
 }
 

@@ -6,6 +6,7 @@
 #include "battle/EnergyGenerator.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/render/ParticleSystem.h"
 
 namespace railguard {
 
@@ -17,15 +18,23 @@ class Locomotive : public platform::Behaviour {
 public:
     platform::Ref<railguard::Connector> connector;
     platform::Ref<railguard::EnergyGenerator> energyGenerator;
+    platform::Ref<platform::ParticleSystem> accelerateVFX;
+    platform::Ref<platform::ParticleSystem> decelerateVFX;
 
     template <class V>
     void VisitFields(V& v) {
         v("connector", connector);
         v("energyGenerator", energyGenerator);
+        v("accelerateVFX", accelerateVFX);
+        v("decelerateVFX", decelerateVFX);
     }
 
     // Hands the data's battle energy record and refill rate to the energy generator.
     void Init(std::shared_ptr<LocomotiveData> data);
+    void PlayAccelerateEffect();
+    void StopAccelerateEffect();
+    void PlayDecelerateEffect();
+    void StopDecelerateEffect();
 
     railguard::Connector* Connector() const { return connector.Get(); }
     railguard::EnergyGenerator* EnergyGenerator() const { return energyGenerator.Get(); }

@@ -222,11 +222,44 @@ void Train::ShowHUD(bool active) {
     }
 }
 
+void Train::OnStart() {
+    if (mover) {
+        subscribedMover_ = mover;
+        mover->OnChangeState.Subscribe(this, &Train::Mover_OnChangeState);
+    }
+}
+
 void Train::OnDestroy() {
+    if (subscribedMover_) {
+        subscribedMover_->OnChangeState.Unsubscribe(this, &Train::Mover_OnChangeState);
+    }
     for (const auto& carriage : carriages_) {
         if (carriage) {
             carriage->OnAllModulesAreDied.Unsubscribe(this, &Train::Carriage_OnAllModulesAreDied);
         }
+    }
+}
+
+void Train::Mover_OnChangeState(TrainMoverState state) {
+    railguard::Locomotive* locomotive = locomotive_.Get();
+    if (!locomotive) {
+        return;
+    }
+    // Going straight from speeding up to braking leaves the speed-up effect on until a
+    // running or idle state stops both.
+    switch (state) {
+        case TrainMoverState::Accelerating:
+            locomotive->PlayAccelerateEffect();
+            break;
+        case TrainMoverState::Decelerating:
+            locomotive->PlayDecelerateEffect();
+            break;
+        case TrainMoverState::Idle:
+        case TrainMoverState::Moving:
+        case TrainMoverState::Adjusting:
+            locomotive->StopAccelerateEffect();
+            locomotive->StopDecelerateEffect();
+            break;
     }
 }
 

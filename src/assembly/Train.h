@@ -87,10 +87,12 @@ public:
     float Length() const { return length_; }
     bool IsIncompetent() const { return isIncompetent_; }
 
+    void OnStart() override;
     void OnDestroy() override;
 
 private:
     void Carriage_OnAllModulesAreDied();
+    void Mover_OnChangeState(TrainMoverState state);
 
     std::shared_ptr<TrainData> data_;
     platform::Ref<railguard::Locomotive> locomotive_;
@@ -98,6 +100,7 @@ private:
     std::vector<platform::Ref<ITrainStateMachine>> stateables_;
     std::vector<platform::Ref<IActivatableAbility>> activatables_;
     std::vector<platform::Ref<IEnemyTrainObserver>> observers_;
+    platform::Ref<TrainMover> subscribedMover_;
     float length_ = 0.0f;
     bool isIncompetent_ = false;
 };

@@ -26,6 +26,10 @@ void TrainPreview::OnStart() {
             if (train.Mover()) {
                 train.Mover()->Move();
             }
+            if (camera && built_.empty()) {
+                camera->Follow(train.LookPoint());
+                camera->LookAt(train.LookPoint());
+            }
             built_.emplace_back(&train);
         } catch (const platform::ContentException& e) {
             for (const auto& error : e.Errors()) {

@@ -8,6 +8,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
+#include "platform/vcam/VirtualCamera.h"
 
 namespace railguard {
 
@@ -32,11 +33,14 @@ public:
 
     platform::Ref<TrainConstructor> constructor;
     std::vector<Entry> trains;
+    // Follows the first train's look point; may be none.
+    platform::Ref<platform::VirtualCamera> camera;
 
     template <class V>
     void VisitFields(V& v) {
         v("constructor", constructor);
         v("trains", trains);
+        v("camera", camera);
     }
 
     // The trains built, in the order of `trains`; a train that could not be built is left

@@ -18,6 +18,11 @@ void EnergyBoostPassiveAbility::OnUpdate() {
     currentTime_ += platform::Time::DeltaTime();
     if (currentTime_ >= duration) {
         currentTime_ = 0.0f;
+        for (const auto& effect : boostEfects) {
+            if (effect) {
+                effect->Play();
+            }
+        }
         if (boostSFX) {
             boostSFX->Play();
         }

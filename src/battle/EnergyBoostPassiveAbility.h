@@ -1,11 +1,14 @@
 #pragma once
 
+#include <vector>
+
 #include "battle/IActivatableAbility.h"
 #include "battle/IEnergyGeneratorObserver.h"
 #include "combat/IEnabled.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/render/ParticleSystem.h"
 
 namespace railguard {
 
@@ -18,6 +21,7 @@ class EnergyBoostPassiveAbility : public platform::Behaviour,
 public:
     float duration = 0.0f;
     float energyAmount = 0.0f;
+    std::vector<platform::Ref<platform::ParticleSystem>> boostEfects;
     // May be absent.
     platform::Ref<platform::AudioSource> boostSFX;
 
@@ -25,6 +29,7 @@ public:
     void VisitFields(V& v) {
         v("duration", duration);
         v("energyAmount", energyAmount);
+        v("boostEfects", boostEfects);
         v("boostSFX", boostSFX);
     }
 

@@ -21,6 +21,11 @@ void Unit::Init(railguard::Team team, std::shared_ptr<ValueData> healthData) {
     team_ = team;
     healthData_ = std::move(healthData);
     isDead_ = !healthData_ || healthData_->IsDepleted();
+    for (const auto& bar : hudHP) {
+        if (bar) {
+            bar->Init(healthData_);
+        }
+    }
 }
 
 void Unit::TakeDamage(DamageData& damageData) {
@@ -44,6 +49,14 @@ void Unit::Kill() {
 }
 
 void Unit::Enable(bool value) { SetEnabled(value); }
+
+void Unit::ShowHUD(bool active) {
+    for (const auto& bar : hudHP) {
+        if (bar) {
+            bar->GetSceneObject().SetActive(active);
+        }
+    }
+}
 
 void Unit::Die() {
     isDead_ = true;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "combat/HUD_HP.h"
 #include "combat/IDamageable.h"
 #include "combat/IEnabled.h"
 #include "combat/IKillable.h"
@@ -29,10 +30,13 @@ class Unit : public platform::Behaviour,
              public IEnabled {
 public:
     platform::Ref<platform::Transform> targetPoint;
+    // None, one or several.
+    std::vector<platform::Ref<HUD_HP>> hudHP;
 
     template <class V>
     void VisitFields(V& v) {
         v("targetPoint", targetPoint);
+        v("hudHP", hudHP);
     }
 
     // Raised once per death, and again by every further Kill.
@@ -47,6 +51,8 @@ public:
     // Health to 0, then death, whether or not the unit was already dead.
     void Kill() override;
     void Enable(bool value) override;
+    // Shows or hides every health bar's object.
+    void ShowHUD(bool active);
 
     platform::Transform& CurrentTransform() const override { return GetTransform(); }
     platform::Transform* TargetPoint() const override { return targetPoint.Get(); }
