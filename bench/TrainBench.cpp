@@ -29,8 +29,10 @@ railguard::TrainConstructor& MakeConstructor(platform::Engine& engine) {
     constructor.trainPrototype = {"prototypes/Train", Content().Get<platform::Prototype>("prototypes/Train")};
     constructor.locomotiveCollection = {"data/Locomotives",
                                         Content().Get<railguard::LocomotiveCollection>("data/Locomotives")};
-    constructor.carriageCollection = {"data/Carriages", Content().Get<railguard::CarriageCollection>("data/Carriages")};
-    constructor.plugableCollection = {"data/Plugables", Content().Get<railguard::PlugableCollection>("data/Plugables")};
+    constructor.carriageCollection = {"data/Carriages",
+                                      Content().Get<railguard::CarriageCollection>("data/Carriages")};
+    constructor.plugableCollection = {"data/Plugables",
+                                      Content().Get<railguard::PlugableCollection>("data/Plugables")};
     return constructor;
 }
 
@@ -46,8 +48,8 @@ railguard::InitialTrainTemplate SixCarriagesEighteenItems() {
     }
     railguard::InitialTrainTemplate result;
     platform::ContentErrors errors;
-    platform::FieldReader("bench", errors).ReadObject(nlohmann::json{{"locomotiveID", 2}, {"carriages", carriages}},
-                                                      "", result);
+    platform::FieldReader("bench", errors)
+        .ReadObject(nlohmann::json{{"locomotiveID", 2}, {"carriages", carriages}}, "", result);
     return result;
 }
 
@@ -76,9 +78,11 @@ void BM_FilterTargets(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     for (int i = 0; i < count; ++i) {
         auto& object = engine.CreateObject("Unit");
-        object.GetTransform().SetPosition({static_cast<float>(i % 20) * 3.0f, 0.0f, static_cast<float>(i / 20) * 8.0f});
+        object.GetTransform().SetPosition(
+            {static_cast<float>(i % 20) * 3.0f, 0.0f, static_cast<float>(i / 20) * 8.0f});
         auto& unit = object.AddComponent<railguard::Unit>();
-        unit.Init(railguard::Team(1 + i % 2), std::make_shared<railguard::ValueData>(i % 7 == 0 ? 0.0f : 100.0f, 100.0f));
+        unit.Init(railguard::Team(1 + i % 2),
+                  std::make_shared<railguard::ValueData>(i % 7 == 0 ? 0.0f : 100.0f, 100.0f));
     }
     const railguard::Team team(1);
     const glm::vec3 origin(30.0f, 0.0f, 40.0f);
@@ -90,7 +94,8 @@ void BM_FilterTargets(benchmark::State& state) {
             if (!team.IsEnemy(target->Team())) {
                 continue;
             }
-            if (auto* killable = dynamic_cast<railguard::IKillable*>(target); killable && killable->IsDead()) {
+            if (auto* killable = dynamic_cast<railguard::IKillable*>(target);
+                killable && killable->IsDead()) {
                 continue;
             }
             const float distance = glm::distance(origin, target->CurrentTransform().Position());

@@ -27,7 +27,8 @@ const platform::ComponentRegistration<Carriage> kRegistration("Carriage");
 void CheckSlotIndex(const CarriageData& data, int positionIndex, const char* operation) {
     if (positionIndex < 0 || static_cast<std::size_t>(positionIndex) >= data.Slots().size()) {
         throw std::out_of_range(std::string(operation) + ": slot index " + std::to_string(positionIndex) +
-                                " is outside 0.." + std::to_string(static_cast<int>(data.Slots().size()) - 1));
+                                " is outside 0.." +
+                                std::to_string(static_cast<int>(data.Slots().size()) - 1));
     }
 }
 
@@ -59,10 +60,10 @@ void Carriage::ConstructModules(const PlugableCollection& plugableCollection) {
         const platform::Prototype* prototype = itemTemplate.Prototype();
         ModuleSlot* point = GetModuleSlotAt(slot.PositionIndex());
         if (!prototype || !point) {
-            throw platform::ContentException({{GetSceneObject().Name(), "/moduleSlots",
-                                               !prototype ? installed->Key().ToString() + " has no prototype"
-                                                          : "no slot point for slot position " +
-                                                                std::to_string(slot.PositionIndex())}});
+            throw platform::ContentException(
+                {{GetSceneObject().Name(), "/moduleSlots",
+                  !prototype ? installed->Key().ToString() + " has no prototype"
+                             : "no slot point for slot position " + std::to_string(slot.PositionIndex())}});
         }
         auto& item = prototype->Instantiate<CarriageItemBase>(engine, &point->GetTransform());
         item.Init(installed);
@@ -78,9 +79,13 @@ void Carriage::SetPosition(glm::vec3 position) {
     GetTransform().SetPosition(position);
 }
 
-void Carriage::ResetPosition() { GetTransform().SetPosition(position_); }
+void Carriage::ResetPosition() {
+    GetTransform().SetPosition(position_);
+}
 
-void Carriage::Show(bool active) { GetSceneObject().SetActive(active); }
+void Carriage::Show(bool active) {
+    GetSceneObject().SetActive(active);
+}
 
 CarriageItemBase* Carriage::GetModuleAt(int positionIndex) const {
     auto it = modules_.find(positionIndex);

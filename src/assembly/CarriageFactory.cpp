@@ -27,8 +27,8 @@ std::vector<std::shared_ptr<CarriageData>> CarriageFactory::GetAvailableCarriage
     return result;
 }
 
-std::vector<Carriage*> CarriageFactory::CreateCarriages(const std::vector<std::shared_ptr<CarriageData>>& carriageDatas,
-                                                        platform::Transform& holder) const {
+std::vector<Carriage*> CarriageFactory::CreateCarriages(
+    const std::vector<std::shared_ptr<CarriageData>>& carriageDatas, platform::Transform& holder) const {
     std::vector<Carriage*> result;
     for (const auto& data : carriageDatas) {
         const CarriageTemplateData& carriageTemplate = carriageCollection_->GetCarriage(data->ID());

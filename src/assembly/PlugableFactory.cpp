@@ -18,14 +18,15 @@ std::vector<std::shared_ptr<IPlugable>> PlugableFactory::GetAvailablePlugablesDa
     return result;
 }
 
-std::vector<CarriageItemBase*> PlugableFactory::CreateItems(const std::vector<std::shared_ptr<IPlugable>>& plugables,
-                                                            platform::Transform& holder) const {
+std::vector<CarriageItemBase*> PlugableFactory::CreateItems(
+    const std::vector<std::shared_ptr<IPlugable>>& plugables, platform::Transform& holder) const {
     std::vector<CarriageItemBase*> result;
     for (const auto& data : plugables) {
         const PlugableTemplateData& itemTemplate = plugableCollection_->GetItem(data->Key());
         const platform::Prototype* prototype = itemTemplate.Prototype();
         if (!prototype) {
-            throw platform::ContentException({{data->Key().ToString(), "/prototype", "no prototype to build from"}});
+            throw platform::ContentException(
+                {{data->Key().ToString(), "/prototype", "no prototype to build from"}});
         }
         auto& item = prototype->Instantiate<CarriageItemBase>(holder.GetEngine(), &holder);
         try {

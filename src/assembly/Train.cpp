@@ -43,15 +43,18 @@ std::vector<platform::Ref<T>> Collect(const platform::SceneObject& root) {
 
 }  // namespace
 
-void Train::Init(std::shared_ptr<TrainData> trainData) { data_ = std::move(trainData); }
+void Train::Init(std::shared_ptr<TrainData> trainData) {
+    data_ = std::move(trainData);
+}
 
-void Train::Construct(const LocomotiveCollection& locomotiveCollection, const CarriageCollection& carriageCollection,
+void Train::Construct(const LocomotiveCollection& locomotiveCollection,
+                      const CarriageCollection& carriageCollection,
                       const PlugableCollection& plugableCollection) {
     platform::Engine& engine = GetEngine();
     const auto& locomotiveData = data_->Locomotive();
     const LocomotiveTemplate& locomotiveTemplate = locomotiveCollection.GetLocomotive(locomotiveData->ID());
-    const auto& locomotivePrototype =
-        RequirePrototype(locomotiveTemplate.Prototype(), "locomotive " + std::to_string(locomotiveData->ID()));
+    const auto& locomotivePrototype = RequirePrototype(locomotiveTemplate.Prototype(),
+                                                       "locomotive " + std::to_string(locomotiveData->ID()));
     auto& locomotive = locomotivePrototype.Instantiate<railguard::Locomotive>(engine, &GetTransform());
     locomotive.Init(locomotiveData);
     locomotive_ = &locomotive;
@@ -96,9 +99,9 @@ void Train::ConnectCarriages() {
         length_ += carriage->Size();
         const glm::vec3 point = coupling->GetTransform().Position();
         const glm::vec3 frontOffset =
-            carriage->FrontConnector() ? carriage->FrontConnector()->GetTransform().Position() -
-                                             carriage->GetTransform().Position()
-                                       : glm::vec3(0.0f);
+            carriage->FrontConnector()
+                ? carriage->FrontConnector()->GetTransform().Position() - carriage->GetTransform().Position()
+                : glm::vec3(0.0f);
         carriage->SetPosition(point - frontOffset);
         if (carriage->RearConnector()) {
             coupling = carriage->RearConnector();
@@ -111,7 +114,9 @@ void Train::ConnectCarriages() {
     }
 }
 
-void Train::Show(bool active) { GetSceneObject().SetActive(active); }
+void Train::Show(bool active) {
+    GetSceneObject().SetActive(active);
+}
 
 Carriage* Train::GetCarriageAt(int positionIndex) const {
     if (positionIndex < 0 || static_cast<std::size_t>(positionIndex) >= carriages_.size()) {
@@ -129,8 +134,8 @@ bool Train::CanInstallCarriage(const Carriage& carriageToInstall, int positionIn
 
 void Train::InstallCarriage(int positionIndex, Carriage& carriage) {
     if (positionIndex < 0 || static_cast<std::size_t>(positionIndex) > carriages_.size()) {
-        throw std::out_of_range("InstallCarriage: position " + std::to_string(positionIndex) + " is outside 0.." +
-                                std::to_string(carriages_.size()));
+        throw std::out_of_range("InstallCarriage: position " + std::to_string(positionIndex) +
+                                " is outside 0.." + std::to_string(carriages_.size()));
     }
     data_->InsertCarriage(static_cast<std::size_t>(positionIndex), carriage.Data());
     carriages_.insert(carriages_.begin() + positionIndex, platform::Ref<Carriage>(&carriage));
@@ -138,7 +143,9 @@ void Train::InstallCarriage(int positionIndex, Carriage& carriage) {
     data_->Locomotive()->RemoveEnergy(carriage.Data()->RequiredEnergy());
 }
 
-void Train::AddCarriage(Carriage& carriage) { InstallCarriage(static_cast<int>(carriages_.size()), carriage); }
+void Train::AddCarriage(Carriage& carriage) {
+    InstallCarriage(static_cast<int>(carriages_.size()), carriage);
+}
 
 bool Train::UninstallCarriage(Carriage* carriage) {
     if (!carriage) {
@@ -155,7 +162,9 @@ bool Train::UninstallCarriage(Carriage* carriage) {
     return true;
 }
 
-bool Train::UninstallCarriageAt(int positionIndex) { return UninstallCarriage(GetCarriageAt(positionIndex)); }
+bool Train::UninstallCarriageAt(int positionIndex) {
+    return UninstallCarriage(GetCarriageAt(positionIndex));
+}
 
 void Train::ChangeCarriage(int positionIndex, Carriage& carriage) {
     UninstallCarriage(GetCarriageAt(positionIndex));
@@ -212,7 +221,9 @@ void Train::SetEnemyTrain(Train* enemyTrain) {
     }
 }
 
-void Train::ClearEnemyTrain() { SetEnemyTrain(nullptr); }
+void Train::ClearEnemyTrain() {
+    SetEnemyTrain(nullptr);
+}
 
 void Train::ShowHUD(bool active) {
     for (const auto& carriage : carriages_) {
@@ -264,8 +275,9 @@ void Train::Mover_OnChangeState(TrainMoverState state) {
 }
 
 void Train::Carriage_OnAllModulesAreDied() {
-    isIncompetent_ = std::all_of(carriages_.begin(), carriages_.end(),
-                                 [](const platform::Ref<Carriage>& c) { return c && c->IsAllModulesAreDead(); });
+    isIncompetent_ = std::all_of(carriages_.begin(), carriages_.end(), [](const platform::Ref<Carriage>& c) {
+        return c && c->IsAllModulesAreDead();
+    });
     if (isIncompetent_) {
         OnIncompetent.Raise();
     }

@@ -45,7 +45,8 @@ public:
     void Init(std::shared_ptr<TrainData> trainData);
     // Builds the locomotive, the carriages and their items from the data; a content lookup
     // that fails throws platform::ContentException.
-    void Construct(const LocomotiveCollection& locomotiveCollection, const CarriageCollection& carriageCollection,
+    void Construct(const LocomotiveCollection& locomotiveCollection,
+                   const CarriageCollection& carriageCollection,
                    const PlugableCollection& plugableCollection);
     // Couples every carriage behind its predecessor and sets Length and the look point.
     void ConnectCarriages();
@@ -82,7 +83,9 @@ public:
     const std::vector<platform::Ref<Carriage>>& Carriages() const { return carriages_; }
     const std::shared_ptr<TrainData>& Data() const { return data_; }
     const std::vector<platform::Ref<ITrainStateMachine>>& Stateables() const { return stateables_; }
-    const std::vector<platform::Ref<IActivatableAbility>>& ActivatableAbilities() const { return activatables_; }
+    const std::vector<platform::Ref<IActivatableAbility>>& ActivatableAbilities() const {
+        return activatables_;
+    }
     const std::vector<platform::Ref<IEnemyTrainObserver>>& EnemyTrainObservers() const { return observers_; }
     float Length() const { return length_; }
     bool IsIncompetent() const { return isIncompetent_; }

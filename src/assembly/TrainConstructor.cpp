@@ -42,20 +42,21 @@ const IndexKey* FindModuleEntry(const std::vector<IndexKey>& modules, int index,
     if (count > 1) {
         throw platform::ContentException(
             {{"train template", "/carriages/" + std::to_string(carriage) + "/modules",
-              std::to_string(count) + " entries have index " + std::to_string(index) + " (each slot takes one item)"}});
+              std::to_string(count) + " entries have index " + std::to_string(index) +
+                  " (each slot takes one item)"}});
     }
     return found;
 }
 
 }  // namespace
 
-std::shared_ptr<TrainData> TrainConstructor::GetTrainData(Team team,
-                                                          const InitialTrainTemplate& initialTrainTemplate) const {
-    const auto& locomotiveTemplate = LocomotiveCollection().GetLocomotive(initialTrainTemplate.LocomotiveID());
-    auto locomotive = std::make_shared<LocomotiveData>(initialTrainTemplate.LocomotiveID(),
-                                                       locomotiveTemplate.EnergyData(), team,
-                                                       locomotiveTemplate.BattleEnergyData(),
-                                                       locomotiveTemplate.RegeneratePerSecond());
+std::shared_ptr<TrainData> TrainConstructor::GetTrainData(
+    Team team, const InitialTrainTemplate& initialTrainTemplate) const {
+    const auto& locomotiveTemplate =
+        LocomotiveCollection().GetLocomotive(initialTrainTemplate.LocomotiveID());
+    auto locomotive = std::make_shared<LocomotiveData>(
+        initialTrainTemplate.LocomotiveID(), locomotiveTemplate.EnergyData(), team,
+        locomotiveTemplate.BattleEnergyData(), locomotiveTemplate.RegeneratePerSecond());
     std::vector<std::shared_ptr<CarriageData>> carriages;
     const auto& entries = initialTrainTemplate.Carriages();
     for (std::size_t c = 0; c < entries.size(); ++c) {
@@ -77,7 +78,8 @@ std::shared_ptr<TrainData> TrainConstructor::GetTrainData(Team team,
     return std::make_shared<TrainData>(team, std::move(locomotive), std::move(carriages));
 }
 
-Train& TrainConstructor::CreateTrain(std::shared_ptr<TrainData> trainData, platform::Transform* holder) const {
+Train& TrainConstructor::CreateTrain(std::shared_ptr<TrainData> trainData,
+                                     platform::Transform* holder) const {
     const platform::Prototype& prototype = Require(trainPrototype, "trainPrototype");
     const auto& locomotives = LocomotiveCollection();
     const auto& carriages = CarriageCollection();

@@ -41,7 +41,8 @@ public:
     // leaves it empty and entries naming no slot are ignored. The energy budget is not
     // checked. An id the collections do not hold exactly once, or two entries of one
     // carriage for the same slot, throw platform::ContentException.
-    std::shared_ptr<TrainData> GetTrainData(Team team, const InitialTrainTemplate& initialTrainTemplate) const;
+    std::shared_ptr<TrainData> GetTrainData(Team team,
+                                            const InitialTrainTemplate& initialTrainTemplate) const;
     // A new train under `holder`, built and coupled, holding this very data. When the build
     // fails (platform::ContentException) nothing of the train is left behind.
     Train& CreateTrain(std::shared_ptr<TrainData> trainData, platform::Transform* holder) const;

@@ -6,9 +6,13 @@
 
 namespace railguard {
 
-Missiles::State& Missiles::Current() { return platform::Engine::Current().Global<State>(); }
+Missiles::State& Missiles::Current() {
+    return platform::Engine::Current().Global<State>();
+}
 
-const std::vector<IMissile*>& Missiles::CurrentMissiles() { return Current().missiles; }
+const std::vector<IMissile*>& Missiles::CurrentMissiles() {
+    return Current().missiles;
+}
 
 void Missiles::Add(IMissile& missile) {
     State& state = Current();
@@ -29,8 +33,12 @@ void Missiles::Remove(IMissile& missile) {
     }
 }
 
-platform::Event<>& Missiles::OnAppearanceAnyMissile() { return Current().appeared; }
+platform::Event<>& Missiles::OnAppearanceAnyMissile() {
+    return Current().appeared;
+}
 
-platform::Event<>& Missiles::OnMissilesIsEmpty() { return Current().emptied; }
+platform::Event<>& Missiles::OnMissilesIsEmpty() {
+    return Current().emptied;
+}
 
 }  // namespace railguard

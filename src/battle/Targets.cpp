@@ -6,9 +6,13 @@
 
 namespace railguard {
 
-Targets::State& Targets::Current() { return platform::Engine::Current().Global<State>(); }
+Targets::State& Targets::Current() {
+    return platform::Engine::Current().Global<State>();
+}
 
-const std::vector<ITargetable*>& Targets::CurrentTargets() { return Current().targets; }
+const std::vector<ITargetable*>& Targets::CurrentTargets() {
+    return Current().targets;
+}
 
 void Targets::Add(ITargetable& target) {
     State& state = Current();
@@ -25,8 +29,12 @@ void Targets::Remove(ITargetable& target) {
     state.removed.Raise(target);
 }
 
-platform::Event<ITargetable&>& Targets::OnTargetAdded() { return Current().added; }
+platform::Event<ITargetable&>& Targets::OnTargetAdded() {
+    return Current().added;
+}
 
-platform::Event<ITargetable&>& Targets::OnTargetRemoved() { return Current().removed; }
+platform::Event<ITargetable&>& Targets::OnTargetRemoved() {
+    return Current().removed;
+}
 
 }  // namespace railguard

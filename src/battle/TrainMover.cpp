@@ -69,7 +69,8 @@ void TrainMover::AdjustPosition(std::function<float()> position, std::function<v
     adjustment_ = StartRoutine(AdjustRoutine(std::move(position), std::move(onComplete)));
 }
 
-platform::Routine TrainMover::AdjustRoutine(std::function<float()> position, std::function<void()> onComplete) {
+platform::Routine TrainMover::AdjustRoutine(std::function<float()> position,
+                                            std::function<void()> onComplete) {
     auto reached = [this, &position] { return GetTransform().Position().z <= position(); };
     co_await platform::WaitUntil(reached);
     adjustment_ = {};

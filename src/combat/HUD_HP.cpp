@@ -69,6 +69,8 @@ void HUD_HP::Unsubscribe() {
     }
 }
 
-void HUD_HP::OnDestroy() { Unsubscribe(); }
+void HUD_HP::OnDestroy() {
+    Unsubscribe();
+}
 
 }  // namespace railguard

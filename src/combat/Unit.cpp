@@ -48,7 +48,9 @@ void Unit::Kill() {
     Die();
 }
 
-void Unit::Enable(bool value) { SetEnabled(value); }
+void Unit::Enable(bool value) {
+    SetEnabled(value);
+}
 
 void Unit::ShowHUD(bool active) {
     for (const auto& bar : hudHP) {
@@ -66,9 +68,13 @@ void Unit::Die() {
     }
 }
 
-void Unit::OnEnable() { Targets::Add(*this); }
+void Unit::OnEnable() {
+    Targets::Add(*this);
+}
 
-void Unit::OnDisable() { Targets::Remove(*this); }
+void Unit::OnDisable() {
+    Targets::Remove(*this);
+}
 
 void Unit::OnContact(const platform::Contact& contact) {
     if (isDead_ || !contact.rigidbody) {

@@ -26,7 +26,8 @@ protected:
         train = &constructor().CreateTrain(data, nullptr);
         carriage = train->Carriages()[0].Get();
         railguard::PlugableFactory factory(constructor().PlugableCollection());
-        spares = factory.CreateItems(factory.GetAvailablePlugablesData(Team(1)), Make("Stock").GetTransform());
+        spares =
+            factory.CreateItems(factory.GetAvailablePlugablesData(Team(1)), Make("Stock").GetTransform());
         spareGun = spares[0];
         spareBox = spares[1];
     }
@@ -54,7 +55,8 @@ TEST_F(CarriageItemsTest, InstallHangsTheItemUnderItsSlotPointAndWatchesItsUnit)
     EXPECT_EQ(carriage->GetModuleAt(1), spareGun);
     EXPECT_EQ(carriage->Data()->Slots()[1]->Item(), spareGun->Data());
     EXPECT_EQ(spareGun->GetTransform().Parent(), &carriage->GetModuleSlotAt(1)->GetTransform());
-    EXPECT_LT(glm::distance(spareGun->GetTransform().Position(), world), 1e-4f) << "keeps its world placement";
+    EXPECT_LT(glm::distance(spareGun->GetTransform().Position(), world), 1e-4f)
+        << "keeps its world placement";
     EXPECT_EQ(carriage->ModuleUnits().size(), 2u);
 
     EXPECT_THROW(carriage->InstallItem(3, *spareBox), std::out_of_range);
@@ -72,7 +74,8 @@ TEST_F(CarriageItemsTest, UninstallHandsTheItemOutAndStopsWatchingItsUnit) {
     EXPECT_EQ(out, installed);
     EXPECT_TRUE(carriage->Data()->Slots()[0]->IsEmpty());
     EXPECT_TRUE(carriage->ModuleUnits().empty());
-    EXPECT_EQ(out->GetTransform().Parent(), &carriage->GetModuleSlotAt(0)->GetTransform()) << "left where it is";
+    EXPECT_EQ(out->GetTransform().Parent(), &carriage->GetModuleSlotAt(0)->GetTransform())
+        << "left where it is";
 
     int allDied = 0;
     carriage->OnAllModulesAreDied.Subscribe([&] { ++allDied; });

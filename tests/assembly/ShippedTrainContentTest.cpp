@@ -67,25 +67,29 @@ TEST_F(ShippedTrainContentTest, EveryCarriageCouplesIntoATrainWithItsCargoAboard
     constructor.locomotiveCollection = {"data/Locomotives",
                                         Content().Get<railguard::LocomotiveCollection>("data/Locomotives")};
     constructor.carriageCollection = {"data/Carriages", &Carriages()};
-    constructor.plugableCollection = {"data/Plugables", Content().Get<railguard::PlugableCollection>("data/Plugables")};
+    constructor.plugableCollection = {"data/Plugables",
+                                      Content().Get<railguard::PlugableCollection>("data/Plugables")};
     // Every carriage, each cargo slot holding the container of its size.
     nlohmann::json carriages = nlohmann::json::array();
     for (const auto& carriageTemplate : Carriages().All()) {
         nlohmann::json modules = nlohmann::json::array();
         for (std::size_t i = 0; i < carriageTemplate.Slots().size(); ++i) {
-            if (auto* cargo = dynamic_cast<const railguard::CargoSlotTemplate*>(carriageTemplate.Slots()[i].get())) {
-                modules.push_back({{"index", i},
-                                   {"key", {{"slotType", "Cargo"}, {"id", static_cast<int>(cargo->SlotSize()) + 1}}}});
+            if (auto* cargo =
+                    dynamic_cast<const railguard::CargoSlotTemplate*>(carriageTemplate.Slots()[i].get())) {
+                modules.push_back(
+                    {{"index", i},
+                     {"key", {{"slotType", "Cargo"}, {"id", static_cast<int>(cargo->SlotSize()) + 1}}}});
             }
         }
         carriages.push_back({{"carriageID", carriageTemplate.ID()}, {"modules", modules}});
     }
     railguard::InitialTrainTemplate trainTemplate;
     platform::ContentErrors errors;
-    platform::FieldReader("test", errors).ReadObject(nlohmann::json{{"locomotiveID", 3}, {"carriages", carriages}}, "",
-                                                     trainTemplate);
+    platform::FieldReader("test", errors)
+        .ReadObject(nlohmann::json{{"locomotiveID", 3}, {"carriages", carriages}}, "", trainTemplate);
     ASSERT_TRUE(errors.empty());
-    auto& train = constructor.CreateTrain(constructor.GetTrainData(railguard::Team(1), trainTemplate), nullptr);
+    auto& train =
+        constructor.CreateTrain(constructor.GetTrainData(railguard::Team(1), trainTemplate), nullptr);
     ASSERT_EQ(train.Carriages().size(), Carriages().All().size());
     std::size_t cargoCount = 0;
     for (const auto& carriage : train.Carriages()) {

@@ -8,6 +8,6 @@ namespace testsupport {
 namespace {
 const platform::ComponentRegistration<TestGunModule> kGun("TestGunModule");
 const platform::ComponentRegistration<TrainCommandRecorder> kRecorder("TrainCommandRecorder");
-}
+}  // namespace
 
 }  // namespace testsupport

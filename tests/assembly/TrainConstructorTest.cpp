@@ -74,7 +74,8 @@ TEST_F(TrainConstructorTest, EdgeTemplatesBuildWhatTheyCan) {
 }
 
 TEST_F(TrainConstructorTest, NoCarriagesLeavesTheEnergyUntouchedAndTheTrainUnassembled) {
-    const auto data = constructor().GetTrainData(Team(1), Template(R"({"locomotiveID": 1, "carriages": []})"));
+    const auto data =
+        constructor().GetTrainData(Team(1), Template(R"({"locomotiveID": 1, "carriages": []})"));
     EXPECT_FALSE(data->IsAssembled());
     EXPECT_FLOAT_EQ(data->Locomotive()->EnergyData()->CurrentValue(), 10.0f);
 }
@@ -113,7 +114,8 @@ TEST_F(TrainConstructorTest, LookupsThatFindNoneOrSeveralAbandonTheBuild) {
             constructor().GetTrainData(Team(1), Template(c.json));
             ADD_FAILURE() << c.label << ": no error";
         } catch (const platform::ContentException& e) {
-            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.label << ": " << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos)
+                << c.label << ": " << e.what();
         }
     }
 }
@@ -140,8 +142,9 @@ TEST_F(TrainConstructorTest, AFailedCreateLeavesNothingBehind) {
     // Locomotive 2 has no prototype: the build fails after the train object was cloned.
     auto broken = std::make_shared<railguard::TrainData>(
         Team(1),
-        std::make_shared<railguard::LocomotiveData>(2, std::make_shared<railguard::ValueData>(10.0f, 10.0f), Team(1),
-                                                    std::make_shared<railguard::ValueData>(0.0f, 10.0f), 1.0f),
+        std::make_shared<railguard::LocomotiveData>(
+            2, std::make_shared<railguard::ValueData>(10.0f, 10.0f), Team(1),
+            std::make_shared<railguard::ValueData>(0.0f, 10.0f), 1.0f),
         std::vector<std::shared_ptr<railguard::CarriageData>>{});
     Step();
     const std::size_t before = engine().ObjectCount();

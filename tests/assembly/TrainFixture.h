@@ -21,9 +21,10 @@ protected:
             ADD_FAILURE() << content().Errors().front().ToString();
         }
         constructor_ = &Make("Constructor").AddComponent<railguard::TrainConstructor>();
-        constructor_->trainPrototype = {"prototypes/Train", content().Get<platform::Prototype>("prototypes/Train")};
-        constructor_->locomotiveCollection = {"data/Locomotives",
-                                              content().Get<railguard::LocomotiveCollection>("data/Locomotives")};
+        constructor_->trainPrototype = {"prototypes/Train",
+                                        content().Get<platform::Prototype>("prototypes/Train")};
+        constructor_->locomotiveCollection = {
+            "data/Locomotives", content().Get<railguard::LocomotiveCollection>("data/Locomotives")};
         constructor_->carriageCollection = {"data/Carriages",
                                             content().Get<railguard::CarriageCollection>("data/Carriages")};
         constructor_->plugableCollection = {"data/Plugables",
@@ -31,7 +32,8 @@ protected:
     }
 
     static std::filesystem::path Folder() {
-        return std::filesystem::path(RAILGUARD_SOURCE_CONTENT_DIR).parent_path() / "tests/assembly/TrainFixture";
+        return std::filesystem::path(RAILGUARD_SOURCE_CONTENT_DIR).parent_path() /
+               "tests/assembly/TrainFixture";
     }
 
     // A template from JSON such as {"locomotiveID": 1, "carriages": [...]}.
@@ -49,7 +51,8 @@ protected:
     railguard::TrainConstructor& constructor() { return *constructor_; }
     // Loaded once and kept for the whole run, so it outlives every engine.
     static const platform::AssetDatabase& content() {
-        static const std::unique_ptr<platform::AssetDatabase> database = platform::AssetDatabase::Load(Folder());
+        static const std::unique_ptr<platform::AssetDatabase> database =
+            platform::AssetDatabase::Load(Folder());
         return *database;
     }
 

@@ -15,7 +15,8 @@ class TrainLooksTest : public testsupport::TrainFixture {
 protected:
     railguard::Train& Build(Team team) {
         return constructor().CreateTrain(
-            constructor().GetTrainData(team, Template(R"({"locomotiveID": 1, "carriages": [{"carriageID": 3}]})")),
+            constructor().GetTrainData(team,
+                                       Template(R"({"locomotiveID": 1, "carriages": [{"carriageID": 3}]})")),
             nullptr);
     }
 };
@@ -49,14 +50,19 @@ TEST_F(TrainLooksTest, EachSideWearsItsColour) {
     railguard::Train& player = Build(Team(1));
     railguard::Train& enemy = Build(Team(2));
     auto colourOf = [](const railguard::Train& train) {
-        return train.Carriages()[0]->GetComponent<railguard::TeamPaint>()->renderers[0]->GetMaterial().GetColor();
+        return train.Carriages()[0]
+            ->GetComponent<railguard::TeamPaint>()
+            ->renderers[0]
+            ->GetMaterial()
+            .GetColor();
     };
     const auto* paint = player.Carriages()[0]->GetComponent<railguard::TeamPaint>();
     ASSERT_NE(paint, nullptr);
     EXPECT_EQ(colourOf(player), paint->playerColor);
     EXPECT_EQ(colourOf(enemy), paint->enemyColor);
-    EXPECT_EQ(enemy.Locomotive()->GetComponent<railguard::TeamPaint>()->renderers[0]->GetMaterial().GetColor(),
-              paint->enemyColor);
+    EXPECT_EQ(
+        enemy.Locomotive()->GetComponent<railguard::TeamPaint>()->renderers[0]->GetMaterial().GetColor(),
+        paint->enemyColor);
 }
 
 }  // namespace

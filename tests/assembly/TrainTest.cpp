@@ -41,7 +41,8 @@ protected:
             3, std::make_shared<railguard::ValueData>(health, 80.0f), railguard::ArmorType::None,
             std::make_shared<railguard::ValueData>(0.0f, 0.0f), requiredEnergy, Team(1),
             std::vector<std::unique_ptr<railguard::SlotData>>{});
-        auto& carriage = content().Get<platform::Prototype>("prototypes/BoxCar")->Instantiate<Carriage>(engine());
+        auto& carriage =
+            content().Get<platform::Prototype>("prototypes/BoxCar")->Instantiate<Carriage>(engine());
         carriage.Init(data);
         return carriage;
     }
@@ -62,7 +63,9 @@ protected:
         }
     }
 
-    static float FreeEnergy(const Train& train) { return train.Data()->Locomotive()->EnergyData()->CurrentValue(); }
+    static float FreeEnergy(const Train& train) {
+        return train.Data()->Locomotive()->EnergyData()->CurrentValue();
+    }
 };
 
 TEST_F(TrainTest, SwapMovesTheCarriageToTheTargetAndTheOthersCloseUp) {
@@ -73,7 +76,7 @@ TEST_F(TrainTest, SwapMovesTheCarriageToTheTargetAndTheOthersCloseUp) {
         std::vector<int> order;  // indices into the original A, B, C
     };
     const Case cases[] = {
-        {0, 1, true, {1, 0, 2}}, {0, 2, true, {1, 2, 0}}, {2, 0, true, {2, 0, 1}},
+        {0, 1, true, {1, 0, 2}}, {0, 2, true, {1, 2, 0}},  {2, 0, true, {2, 0, 1}},
         {1, 1, true, {0, 1, 2}}, {0, 3, false, {0, 1, 2}}, {-1, 0, false, {0, 1, 2}},
     };
     for (const Case& c : cases) {
@@ -141,8 +144,8 @@ TEST_F(TrainTest, CanInstallWhenFreeEnergyCoversTheDifference) {
         bool expected;
     };
     const Case cases[] = {
-        {2.0f, 5, 0, true}, {1.0f, 5, 0, false}, {2.0f, 2, 3, true}, {1.0f, 2, 3, false}, {0.0f, 3, 0, true},
-        {-1.0f, 2, 0, true},
+        {2.0f, 5, 0, true},  {1.0f, 5, 0, false}, {2.0f, 2, 3, true},
+        {1.0f, 2, 3, false}, {0.0f, 3, 0, true},  {-1.0f, 2, 0, true},
     };
     Train& train = Build(kThreeCars);
     for (const Case& c : cases) {
@@ -162,10 +165,13 @@ TEST_F(TrainTest, ConnectingPutsEachFrontConnectorOnTheCouplingAheadAndSetsTheLe
     const glm::vec3 head = at(train.Locomotive()->Connector());
     EXPECT_LT(glm::distance(at(train.Carriages()[0]->FrontConnector()), head), 1e-4f);
     for (std::size_t i = 1; i < train.Carriages().size(); ++i) {
-        EXPECT_LT(glm::distance(at(train.Carriages()[i]->FrontConnector()), at(train.Carriages()[i - 1]->RearConnector())),
+        EXPECT_LT(glm::distance(at(train.Carriages()[i]->FrontConnector()),
+                                at(train.Carriages()[i - 1]->RearConnector())),
                   1e-4f)
             << "carriage " << i;
-        EXPECT_LT(glm::distance(train.Carriages()[i]->Position(), train.Carriages()[i]->GetTransform().Position()), 1e-4f);
+        EXPECT_LT(
+            glm::distance(train.Carriages()[i]->Position(), train.Carriages()[i]->GetTransform().Position()),
+            1e-4f);
     }
     EXPECT_NEAR(train.Length(), 2.0f + 6.0f + 4.0f + 6.0f, 1e-4f);
     const glm::vec3 look = train.LookPoint()->LocalPosition();
@@ -207,7 +213,8 @@ TEST_F(TrainTest, KillingACarriageKillsItsModulesAndTheLastCarriageMakesTheTrain
     EXPECT_EQ(std::find(targets.begin(), targets.end(), carriage.unit.Get()), targets.end());
     EXPECT_TRUE(carriage.GetTransform().Find("Wreck")->GetSceneObject().ActiveSelf());
     EXPECT_FALSE(carriage.GetTransform().Find("Body")->GetSceneObject().ActiveSelf());
-    EXPECT_EQ(carriage.Data()->HealthData(), carriage.unit->HealthData()) << "the unit hurts the data's record";
+    EXPECT_EQ(carriage.Data()->HealthData(), carriage.unit->HealthData())
+        << "the unit hurts the data's record";
 }
 
 TEST_F(TrainTest, ModulesLostOneByOneReportOnlyOnceAllAreDead) {

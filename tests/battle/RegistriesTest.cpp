@@ -50,8 +50,8 @@ TEST_F(RegistriesTest, TargetsListEveryAddAndRemoveTheFirstOccurrence) {
     Targets::Remove(a);
     Targets::Remove(a);  // no longer listed: still announced
     EXPECT_EQ(Targets::CurrentTargets(), (std::vector<railguard::ITargetable*>{&b}));
-    EXPECT_EQ(calls.calls, (std::vector<std::string>{"added a", "added b", "added a", "removed a", "removed a",
-                                                     "removed a"}));
+    EXPECT_EQ(calls.calls, (std::vector<std::string>{"added a", "added b", "added a", "removed a",
+                                                     "removed a", "removed a"}));
 }
 
 TEST_F(RegistriesTest, MissilesAnnounceTheFirstArrivalAndEveryEmptying) {
@@ -60,7 +60,7 @@ TEST_F(RegistriesTest, MissilesAnnounceTheFirstArrivalAndEveryEmptying) {
     Blip& never = MakeBlip("never");
     Missiles::Remove(never);  // on an empty list: still announced
     Missiles::Add(a);
-    Missiles::Add(b);  // count 2: nothing
+    Missiles::Add(b);     // count 2: nothing
     Missiles::Remove(a);  // one left: nothing
     Missiles::Remove(b);
     Missiles::Add(b);

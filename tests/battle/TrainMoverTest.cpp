@@ -40,7 +40,7 @@ protected:
         mover->SetEnergyGenerator(generator);
         mover->OnChangeState.Subscribe([this](TrainMoverState s) { states.push_back(s); });
         engine().GetTime().maximumDeltaTime = 5.0f;  // long frames are part of the rules
-        Step();  // the mover starts
+        Step();                                      // the mover starts
     }
 
     float Z() const { return mover->GetTransform().Position().z; }
@@ -223,10 +223,11 @@ TEST_F(TrainMoverTest, AdjustingRunsBackUntilTheMovingTargetIsReached) {
 TEST_F(TrainMoverTest, AdjustingWhenAlreadyBehindCompletesAfterOneFrameBackward) {
     mover->GetTransform().SetPosition({0.0f, 0.0f, -5.0f});
     bool completed = false;
-    mover->AdjustPosition([] { return 0.0f; }, [&] {
-        completed = true;
-        mover->Move();
-    });
+    mover->AdjustPosition([] { return 0.0f; },
+                          [&] {
+                              completed = true;
+                              mover->Move();
+                          });
     EXPECT_FALSE(completed);
     Step(0.1f);
     EXPECT_TRUE(completed);

@@ -21,7 +21,9 @@ using railguard::ValueData;
 
 namespace {
 
-DamageData Hit(int amount) { return DamageData(railguard::Range{amount, amount}, railguard::DamageType::Physical); }
+DamageData Hit(int amount) {
+    return DamageData(railguard::Range{amount, amount}, railguard::DamageType::Physical);
+}
 
 // What a projectile carries: its damage record.
 class Dealer : public platform::Component, public railguard::IDamageDealer {
@@ -52,7 +54,8 @@ TEST_F(UnitTest, HitsSubtractWithoutClampingAndKillBelowOne) {
         float left;
         bool dies;
     };
-    const Case cases[] = {{10, 30, -20, true}, {10.5f, 10, 0.5f, true}, {11, 10, 1, false}, {100, 0, 100, false}};
+    const Case cases[] = {
+        {10, 30, -20, true}, {10.5f, 10, 0.5f, true}, {11, 10, 1, false}, {100, 0, 100, false}};
     for (const Case& c : cases) {
         deaths = 0;
         Unit& unit = MakeUnit(c.health);
