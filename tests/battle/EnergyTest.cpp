@@ -6,6 +6,7 @@
 #include "battle/EnergyBoostPassiveAbility.h"
 #include "battle/EnergyGenerator.h"
 #include "data/ValueData.h"
+#include "platform/render/ParticleSystem.h"
 #include "support/EngineFixture.h"
 
 using railguard::EnergyGenerator;
@@ -106,6 +107,20 @@ TEST_F(EnergyBoostTest, TheClockRunsOnlyInAFightWithARegeneratingGenerator) {
     boost->SetIsActive(true);
     Frames(2, 0.25f);
     EXPECT_FLOAT_EQ(energy->CurrentValue(), 20.0f);
+}
+
+TEST_F(EnergyBoostTest, EachBoostPlaysItsEffects) {
+    auto& sparkle = Make("Sparkle", &boost->GetSceneObject()).AddComponent<platform::ParticleSystem>();
+    sparkle.Stop();
+    boost->boostEfects = {&sparkle};
+    boost->SetEnergyGenerator(generator);
+    boost->SetIsActive(true);
+    generator->StartRegeneration();
+    Frames(3, 0.25f);
+    EXPECT_FALSE(sparkle.IsPlaying());
+    Step(0.25f);
+    EXPECT_TRUE(sparkle.IsPlaying());
+    EXPECT_FLOAT_EQ(energy->CurrentValue(), 10.0f);
 }
 
 TEST_F(EnergyBoostTest, ZeroDurationBoostsEveryFrameAndADisabledBoostNever) {
