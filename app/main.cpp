@@ -56,18 +56,6 @@ int main(int argc, char** argv) {
     }
     platform::Engine engine(seed);
     engine.Global<platform::PreferenceStore>() = platform::PreferenceStore(dataDir / "prefs.json");
-    auto& scenes = engine.Global<platform::SceneManager>();
-    scenes.SetContent(*content);
-    if (options.scene) {
-        std::string error;
-        if (!OpenNamedScene(engine, *content, *options.scene, error)) {
-            platform::Log::Error("Cannot open the scene: {}", error);
-            return EXIT_FAILURE;
-        }
-    } else {
-        scenes.LoadSceneAsync(0);
-    }
-
     auto& audio = engine.Global<platform::AudioSystem>();
     audio.SetContentFolder(contentDir / "sounds");
     platform::RecordingAudioDevice* recorder = nullptr;
@@ -77,6 +65,25 @@ int main(int argc, char** argv) {
         audio.SetDevice(std::move(device));
     } else if (!options.headless) {
         audio.SetDevice(platform::SdlAudioDevice::Open(audio));
+    }
+
+    // Scenes come after the audio set-up: the sources they make look their clips up at once.
+    auto& scenes = engine.Global<platform::SceneManager>();
+    scenes.SetContent(*content);
+    if (!options.scene && !options.headless) {
+        // The game's own start scene is still bare; a player who just runs the game sees the
+        // demo of what the engine draws and plays.
+        platform::Log::Info("The game's scenes are not built yet: showing the demo scene (--scene demo)");
+        options.scene = "demo";
+    }
+    if (options.scene) {
+        std::string error;
+        if (!OpenNamedScene(engine, *content, *options.scene, error)) {
+            platform::Log::Error("Cannot open the scene: {}", error);
+            return EXIT_FAILURE;
+        }
+    } else {
+        scenes.LoadSceneAsync(0);
     }
 
     const int exitCode =

@@ -17,9 +17,19 @@ float Canvas::ScaleFactor() const {
     const glm::vec2 reference = glm::max(referenceResolution, glm::vec2(1.0f));
     // Blending in log space keeps the scale symmetric: a screen twice as wide and half as
     // high as the reference gives 1 at a match of 0.5.
+    const float widthScale = screenPixels_.x / reference.x;
+    const float heightScale = screenPixels_.y / reference.y;
+    switch (screenMatchMode) {
+        case ScreenMatchMode::Expand:
+            return std::min(widthScale, heightScale);
+        case ScreenMatchMode::Shrink:
+            return std::max(widthScale, heightScale);
+        case ScreenMatchMode::MatchWidthOrHeight:
+            break;
+    }
     const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
-    const float logWidth = std::log2(screenPixels_.x / reference.x);
-    const float logHeight = std::log2(screenPixels_.y / reference.y);
+    const float logWidth = std::log2(widthScale);
+    const float logHeight = std::log2(heightScale);
     return std::exp2(logWidth + (logHeight - logWidth) * match);
 }
 

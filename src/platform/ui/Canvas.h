@@ -2,6 +2,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "platform/content/EnumNames.h"
 #include "platform/core/Component.h"
 #include "platform/ui/UiRect.h"
 
@@ -14,13 +15,21 @@ namespace platform {
 // over those with a lower one.
 class Canvas : public Behaviour {
 public:
+    // How the screen is fitted to the reference: blend the width and height scales
+    // (matchWidthOrHeight), Expand (the whole reference layout stays on screen, whatever the
+    // aspect: the right mode for screens that may be tall or wide), or Shrink (the canvas
+    // never exceeds the reference).
+    enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
+
     glm::vec2 referenceResolution{1920.0f, 1080.0f};
+    ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
     float matchWidthOrHeight = 0.5f;
     int sortingOrder = 0;
 
     template <class V>
     void VisitFields(V& v) {
         v("referenceResolution", referenceResolution);
+        v("screenMatchMode", screenMatchMode);
         v("matchWidthOrHeight", matchWidthOrHeight);
         v("sortingOrder", sortingOrder);
     }
@@ -44,3 +53,8 @@ private:
 };
 
 }  // namespace platform
+
+template <>
+struct platform::EnumNames<platform::Canvas::ScreenMatchMode> {
+    static constexpr std::array<std::string_view, 3> names{"MatchWidthOrHeight", "Expand", "Shrink"};
+};

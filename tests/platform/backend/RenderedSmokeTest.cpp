@@ -65,11 +65,11 @@ TEST(RenderedSmokeTest, TheDemoSceneShowsSkyGroundAndManyColouredObjects) {
     EXPECT_GT(picture.ColoursIn(0, 120, 640, 360), 40u);
     EXPECT_GT(picture.ColoursIn(200, 120, 480, 300), 15u);
     // The user interface over the scene: the dark banner at the top left, the orange button
-    // at the bottom right.
+    // in the panel at the top right.
     const unsigned char* banner = picture.At(20, 20);
     EXPECT_LT(banner[0], 100);
     EXPECT_LT(banner[2], 110);
-    const unsigned char* button = picture.At(535, 320);
+    const unsigned char* button = picture.At(505, 30);
     EXPECT_GT(button[0], 180);
     EXPECT_LT(button[2], 80);
     // Ground at the bottom is green more than anything else.

@@ -55,6 +55,14 @@ TEST_F(LayoutTest, CanvasScalesFromTheReferenceResolution) {
         EXPECT_NEAR(canvas.Rect().Size().x, c.canvasSize.x, 0.05f);
         EXPECT_NEAR(canvas.Rect().Size().y, c.canvasSize.y, 0.05f);
     }
+    canvas.screenMatchMode = Canvas::ScreenMatchMode::Expand;  // the reference always fits
+    for (const glm::vec2 screen : {glm::vec2(1080, 2340), glm::vec2(3000, 1000), glm::vec2(1920, 1080)}) {
+        canvas.SetScreen(screen);
+        EXPECT_GE(canvas.Rect().Size().x, 1920.0f - 0.05f);
+        EXPECT_GE(canvas.Rect().Size().y, 1080.0f - 0.05f);
+        EXPECT_TRUE(std::abs(canvas.Rect().Size().x - 1920.0f) < 0.05f || std::abs(canvas.Rect().Size().y - 1080.0f) < 0.05f);
+    }
+    canvas.screenMatchMode = Canvas::ScreenMatchMode::MatchWidthOrHeight;
     canvas.SetScreen({1280, 720});
     EXPECT_NEAR(canvas.ScreenToCanvas({640, 720}).y, 1080.0f, 1e-3f);
     EXPECT_NEAR(canvas.ScreenToCanvas({640, 360}).x, 960.0f, 1e-3f);
