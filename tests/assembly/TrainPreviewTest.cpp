@@ -58,6 +58,8 @@ TEST_F(TrainPreviewTest, BuildsBothTrainsOnTheirTracksAndRunsThemAlongZ) {
     Frames(60);
     EXPECT_NEAR(player.GetTransform().Position().z - start, player.Mover()->startSpeed, 0.2f);
     EXPECT_EQ(player.Mover()->CurrentState(), railguard::TrainMoverState::Moving);
+    ASSERT_TRUE(player.Mover()->moveSFX);
+    EXPECT_TRUE(player.Mover()->moveSFX->IsPlaying()) << "the running sound loops while it moves";
 }
 
 }  // namespace
