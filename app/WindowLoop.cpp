@@ -15,8 +15,6 @@
 #include "platform/render/PngFile.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Screen.h"
-#include "platform/text/FontLibrary.h"
-#include "platform/ui/IconLibrary.h"
 
 namespace {
 
@@ -38,7 +36,7 @@ bool TakeScreenshot(platform::GlRenderDevice& device, const platform::ScreenStat
 
 }  // namespace
 
-int RunWindow(platform::Engine& engine, const AppOptions& options, const std::filesystem::path& contentDir) {
+int RunWindow(platform::Engine& engine, const AppOptions& options) {
     std::string error;
     if (options.screenshot && !platform::PngFile::CanWrite(*options.screenshot, error)) {
         platform::Log::Error("Cannot take the screenshot: {}", error);
@@ -62,11 +60,6 @@ int RunWindow(platform::Engine& engine, const AppOptions& options, const std::fi
     platform::SdlEventPump pump(engine, *window);
     auto& renderer = engine.Global<platform::RenderSystem>();
     renderer.SetDevice(device.get());
-    platform::FontLibrary fonts;
-    fonts.LoadTable(contentDir / "ui" / "fonts.json");
-    platform::IconLibrary icons;
-    icons.Load(contentDir / "ui" / "icons.json");
-    renderer.SetUiLibraries(&fonts, &icons);
     engine.Global<platform::PointerDispatcher>();
     const auto& screen = engine.Global<platform::ScreenState>();
 
@@ -99,7 +92,6 @@ int RunWindow(platform::Engine& engine, const AppOptions& options, const std::fi
         }
     }
     renderer.SetDevice(nullptr);
-    renderer.SetUiLibraries(nullptr, nullptr);
     platform::Log::Info("Window run ended after {} frames", engine.GetTime().frameCount);
     return exitCode;
 }

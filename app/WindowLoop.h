@@ -1,12 +1,9 @@
 #pragma once
 
-#include <filesystem>
-
 #include "AppOptions.h"
 #include "platform/core/Engine.h"
 
 // Opens the window and plays frames of real time until the run is over or the window is
 // closed, then writes the screenshot if one was asked for; returns the exit code. Without a
 // display or a usable OpenGL context it says so and returns a failure code.
-// The user interface draws with the font and icon tables of `contentDir`.
-int RunWindow(platform::Engine& engine, const AppOptions& options, const std::filesystem::path& contentDir);
+int RunWindow(platform::Engine& engine, const AppOptions& options);

@@ -17,6 +17,8 @@
 #include "platform/core/Log.h"
 #include "platform/services/DataDirectory.h"
 #include "platform/services/PreferenceStore.h"
+#include "platform/text/FontLibrary.h"
+#include "platform/ui/IconLibrary.h"
 
 namespace {
 
@@ -67,6 +69,9 @@ int main(int argc, char** argv) {
         audio.SetDevice(platform::SdlAudioDevice::Open(audio));
     }
 
+    engine.Global<platform::FontLibrary>().LoadTable(contentDir / "ui" / "fonts.json");
+    engine.Global<platform::IconLibrary>().Load(contentDir / "ui" / "icons.json");
+
     // Scenes come after the audio set-up: the sources they make look their clips up at once.
     auto& scenes = engine.Global<platform::SceneManager>();
     scenes.SetContent(*content);
@@ -87,7 +92,7 @@ int main(int argc, char** argv) {
     }
 
     const int exitCode =
-        options.headless ? RunHeadless(engine, options) : RunWindow(engine, options, contentDir);
+        options.headless ? RunHeadless(engine, options) : RunWindow(engine, options);
     if (recorder && !recorder->WriteWav(*options.recordAudio)) {
         return EXIT_FAILURE;
     }

@@ -29,4 +29,7 @@ inline GameRun RunGameWith(const std::string& environment, const std::string& ar
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
 }
 
+// The game binary with the test's arguments and the environment the tests run in.
+inline GameRun RunGame(const std::string& arguments) { return RunGameWith("", arguments); }
+
 }  // namespace testsupport

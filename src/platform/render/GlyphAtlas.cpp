@@ -1,13 +1,12 @@
 #include "platform/render/GlyphAtlas.h"
 
-#include <fstream>
-#include <iterator>
+#include <algorithm>
 
-#include <stb/stb_truetype.h>
+#include "platform/text/Font.h"
 
 namespace platform {
 namespace {
-constexpr float kPixelHeight = 40.0f;  // glyphs are rasterised this tall; quads scale them
+constexpr int kPixelSize = 40;  // glyphs are rasterised at this size; quads scale them
 constexpr int kSolid = 4;              // side of the solid block at the origin
 }  // namespace
 
@@ -19,51 +18,37 @@ GlyphAtlas::GlyphAtlas() : pixels_(static_cast<std::size_t>(kSize) * kSize, 0) {
     }
 }
 
-bool GlyphAtlas::Load(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = "cannot open font " + file.string();
-        return false;
+void GlyphAtlas::Build(Font& font) {
+    const FontAtlas& baked = font.Atlas(kPixelSize);
+    const int top = kSolid * 2;  // glyphs go below the solid block's rows
+    width_ = std::max(baked.width, kSolid);
+    height_ = baked.height + top;
+    pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0);
+    for (int y = 0; y < kSolid; ++y) {
+        std::fill_n(pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_, kSolid, std::uint8_t{255});
     }
-    const std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)),
-                                          std::istreambuf_iterator<char>());
-    stbtt_fontinfo info;
-    if (data.empty() || !stbtt_InitFont(&info, data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0))) {
-        error = "not a TrueType font: " + file.string();
-        return false;
+    for (int y = 0; y < baked.height; ++y) {
+        std::copy_n(baked.pixels.begin() + static_cast<std::ptrdiff_t>(y) * baked.width, baked.width,
+                    pixels_.begin() + static_cast<std::ptrdiff_t>(y + top) * width_);
     }
-    // Bake below the solid block's row so the two never overlap.
-    std::vector<std::uint8_t> glyphArea(static_cast<std::size_t>(kSize) * (kSize - kSolid * 2), 0);
-    std::array<stbtt_bakedchar, kCharCount> baked{};
-    const int rows = stbtt_BakeFontBitmap(data.data(), 0, kPixelHeight, glyphArea.data(), kSize,
-                                          kSize - kSolid * 2, kFirstChar, kCharCount, baked.data());
-    if (rows == 0) {
-        error = "font baked no glyphs: " + file.string();
-        return false;
-    }
-    std::copy(glyphArea.begin(), glyphArea.end(),
-              pixels_.begin() + static_cast<std::ptrdiff_t>(kSize) * kSolid * 2);
-
-    int ascent = 0, descent = 0, lineGap = 0;
-    stbtt_GetFontVMetrics(&info, &ascent, &descent, &lineGap);
-    const float scale = stbtt_ScaleForPixelHeight(&info, kPixelHeight);
-    ascent_ = static_cast<float>(ascent) * scale / kPixelHeight;
-
-    const float yShift = static_cast<float>(kSolid * 2);
+    // Everything in units of the line height, so a label's size is its line height.
+    const float line = baked.ascent - baked.descent;
+    ascent_ = baked.ascent / line;
+    const glm::vec2 uvScale(static_cast<float>(baked.width) / static_cast<float>(width_),
+                            static_cast<float>(baked.height) / static_cast<float>(height_));
+    const glm::vec2 uvShift(0.0f, static_cast<float>(top) / static_cast<float>(height_));
     for (int i = 0; i < kCharCount; ++i) {
-        const stbtt_bakedchar& b = baked[static_cast<std::size_t>(i)];
+        float pen = 0.0f;
+        const GlyphQuad q = font.Glyph(kPixelSize, static_cast<char32_t>(kFirstChar + i), pen);
         Glyph& g = glyphs_[static_cast<std::size_t>(i)];
-        g.uvMin = {static_cast<float>(b.x0) / kSize, (static_cast<float>(b.y0) + yShift) / kSize};
-        g.uvMax = {static_cast<float>(b.x1) / kSize, (static_cast<float>(b.y1) + yShift) / kSize};
-        g.size = {static_cast<float>(b.x1 - b.x0) / kPixelHeight,
-                  static_cast<float>(b.y1 - b.y0) / kPixelHeight};
-        // stb's yoff runs down from the baseline to the glyph's top.
-        g.offset = {b.xoff / kPixelHeight, -b.yoff / kPixelHeight};
-        g.advance = b.xadvance / kPixelHeight;
+        g.uvMin = q.uvMin * uvScale + uvShift;
+        g.uvMax = q.uvMax * uvScale + uvShift;
+        g.size = (q.max - q.min) / line;
+        g.offset = glm::vec2(q.min.x, q.max.y) / line;
+        g.advance = pen / line;
     }
     loaded_ = true;
     ++version_;
-    return true;
 }
 
 const GlyphAtlas::Glyph& GlyphAtlas::GetGlyph(char c) const {

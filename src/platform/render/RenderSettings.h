@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "platform/render/Color.h"
 
 namespace platform {
@@ -14,8 +12,6 @@ struct RenderSettings {
     Color fogColor{0.66f, 0.78f, 0.90f, 1.0f};
     float fogStart = 40.0f;
     float fogEnd = 220.0f;
-    // The font of 3D text; a missing file is logged once and text is left out.
-    std::string fontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 };
 
 }  // namespace platform

@@ -4,7 +4,6 @@
 #include <glm/geometric.hpp>
 
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -18,6 +17,9 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
 #include "platform/render/TrailRenderer.h"
+#include "platform/text/Font.h"
+#include "platform/text/FontLibrary.h"
+#include "platform/ui/IconLibrary.h"
 #include "platform/ui/UiRenderer.h"
 
 namespace platform {
@@ -95,10 +97,9 @@ void RenderSystem::Build(DrawList& list) {
     if (screen.IsEmpty()) {
         return;
     }
-    if (uiFonts_ && uiIcons_) {
-        BuildUiDrawList(engine_, {static_cast<float>(screen.width), static_cast<float>(screen.height)},
-                        *uiFonts_, *uiIcons_, list.ui);
-    }
+    // Text and icons come from the engine's font and icon libraries (loaded from content at start).
+    BuildUiDrawList(engine_, {static_cast<float>(screen.width), static_cast<float>(screen.height)},
+                    engine_.Global<FontLibrary>(), engine_.Global<IconLibrary>(), list.ui);
     Camera* camera = Camera::Main(engine_);
     if (!camera) {
         return;
@@ -198,9 +199,9 @@ void RenderSystem::AddUnlitGeometry(DrawList& list, glm::vec3 right, glm::vec3 u
 const GlyphAtlas* RenderSystem::Font() {
     if (!fontTried_) {
         fontTried_ = true;
-        std::string error;
-        if (!font_.Load(engine_.Global<RenderSettings>().fontFile, error)) {
-            Log::Error("3D text is not drawn: {}", error);
+        // The library logs a missing font itself; 3D text is then left out.
+        if (platform::Font* font = engine_.Global<FontLibrary>().Get("default")) {
+            font_.Build(*font);
         }
     }
     return font_.HasGlyphs() ? &font_ : nullptr;

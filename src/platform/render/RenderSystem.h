@@ -7,8 +7,6 @@
 namespace platform {
 
 class Engine;
-class FontLibrary;
-class IconLibrary;
 class RenderDevice;
 
 // Joins the frame at its render point: gathers the switched-on cameras, lights and renderers
@@ -24,12 +22,6 @@ public:
     // Not owned; none detaches.
     void SetDevice(RenderDevice* device) { device_ = device; }
     RenderDevice* Device() const { return device_; }
-    // The fonts and icons the user interface draws with (not owned); without them no UI is
-    // gathered.
-    void SetUiLibraries(FontLibrary* fonts, const IconLibrary* icons) {
-        uiFonts_ = fonts;
-        uiIcons_ = icons;
-    }
 
     // Fills `list` with what the scene shows now.
     void Build(DrawList& list);
@@ -45,8 +37,6 @@ private:
 
     Engine& engine_;
     RenderDevice* device_ = nullptr;
-    FontLibrary* uiFonts_ = nullptr;
-    const IconLibrary* uiIcons_ = nullptr;
     DrawList list_;
     GlyphAtlas font_;
     bool fontTried_ = false;

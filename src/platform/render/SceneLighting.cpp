@@ -15,9 +15,6 @@ void SceneLighting::OnEnable() {
     settings.fogColor = fogColor;
     settings.fogStart = fogStart;
     settings.fogEnd = fogEnd;
-    if (!fontFile.empty()) {
-        settings.fontFile = fontFile;
-    }
 }
 
 }  // namespace platform

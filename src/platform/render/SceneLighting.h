@@ -16,8 +16,6 @@ public:
     Color fogColor{0.66f, 0.78f, 0.90f, 1.0f};
     float fogStart = 40.0f;
     float fogEnd = 220.0f;
-    // Empty keeps the default font.
-    std::string fontFile;
 
     template <class V>
     void VisitFields(V& v) {
@@ -26,7 +24,6 @@ public:
         v("fogColor", fogColor);
         v("fogStart", fogStart);
         v("fogEnd", fogEnd);
-        v("fontFile", fontFile);
     }
 
     void OnEnable() override;

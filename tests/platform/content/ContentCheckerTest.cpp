@@ -1,35 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "platform/content/AssetDatabase.h"
 #include "platform/content/ContentChecker.h"
+#include "support/GameProcess.h"
 #include "support/TempContent.h"
 
 namespace {
 
-struct GameRun {
-    int exitCode;
-    std::string output;
-};
-
-GameRun RunGame(const std::string& arguments) {
-    const std::string command = std::string(RAILGUARD_BINARY) + " " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string output;
-    std::array<char, 512> buffer{};
-    while (pipe && fgets(buffer.data(), buffer.size(), pipe)) {
-        output += buffer.data();
-    }
-    const int status = pipe ? pclose(pipe) : -1;
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
+using testsupport::GameRun;
+using testsupport::RunGame;
 
 // The shipped content with one mistake in its plugable collection.
 void BreakCopy(const testsupport::TempContent& copy) {

@@ -12,6 +12,7 @@
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
+#include "platform/text/FontLibrary.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -22,6 +23,7 @@ class RenderSystemTest : public testsupport::EngineFixture {
 protected:
     RenderSystemTest() {
         engine().Global<RenderSystem>().SetDevice(&device);
+        engine().Global<FontLibrary>().LoadTable(std::filesystem::path(RAILGUARD_SOURCE_CONTENT_DIR) / "ui" / "fonts.json");
         auto& eye = Make("Camera");
         eye.GetTransform().SetPosition({0, 0, -10});
         eye.AddComponent<Camera>();
@@ -161,7 +163,7 @@ TEST_F(RenderSystemTest, AnEmptyScreenOrNoCameraDrawsNothing) {
 }
 
 TEST_F(RenderSystemTest, AMissingFontIsReportedOnceAndTextIsLeftOut) {
-    engine().Global<RenderSettings>().fontFile = "/nonexistent/font.ttf";
+    engine().Global<FontLibrary>().SetFile("default", "/nonexistent/font.ttf");
     Make("Label").AddComponent<TextMesh>().text = "HP";
     Frames(3);
     EXPECT_EQ(device.LastUnlitVertexCount(), 0u);

@@ -375,7 +375,7 @@ void GlRenderDevice::UploadFont(const DrawList& list) {
     fontVersion_ = list.font->Version();
     glBindTexture(GL_TEXTURE_2D, fontTexture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, GlyphAtlas::kSize, GlyphAtlas::kSize, 0, GL_RED, GL_UNSIGNED_BYTE,
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, list.font->Width(), list.font->Height(), 0, GL_RED, GL_UNSIGNED_BYTE,
                  list.font->Pixels().data());
 }
 
