@@ -29,21 +29,15 @@ void BM_LoadShippedContent(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadShippedContent)->Unit(benchmark::kMillisecond);
 
-// 1,000 clones of the largest carriage prototype per iteration; tearing them down is not timed.
-void BM_CloneCarriage1000(benchmark::State& state) {
-    const auto assets = platform::AssetDatabase::Load(RAILGUARD_SOURCE_CONTENT_DIR);
-    const auto* prototype = assets->Get<platform::Prototype>("prototypes/carriages/FortressCar");
-    if (!prototype) {
-        state.SkipWithError("no carriage prototype");
-        return;
-    }
+// 1,000 clones per iteration; tearing them down is not timed.
+void CloneThousandTimes(benchmark::State& state, const platform::Prototype& prototype) {
     platform::Engine engine(1);
     platform::SceneObject& holder = engine.CreateObject("Holder");
     std::vector<platform::SceneObject*> clones;
     clones.reserve(1000);
     for (auto _ : state) {
         for (int i = 0; i < 1000; ++i) {
-            clones.push_back(&prototype->Instantiate(engine, &holder.GetTransform()));
+            clones.push_back(&prototype.Instantiate(engine, &holder.GetTransform()));
         }
         state.PauseTiming();
         for (platform::SceneObject* clone : clones) {
@@ -54,6 +48,17 @@ void BM_CloneCarriage1000(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * 1000);
+}
+
+// 1,000 clones of the largest carriage prototype.
+void BM_CloneCarriage1000(benchmark::State& state) {
+    const auto assets = platform::AssetDatabase::Load(RAILGUARD_SOURCE_CONTENT_DIR);
+    const auto* prototype = assets->Get<platform::Prototype>("prototypes/carriages/FortressCar");
+    if (!prototype) {
+        state.SkipWithError("no carriage prototype");
+        return;
+    }
+    CloneThousandTimes(state, *prototype);
 }
 BENCHMARK(BM_CloneCarriage1000)->Unit(benchmark::kMillisecond);
 
@@ -105,23 +110,7 @@ void BM_CloneCarriageWithComponents1000(benchmark::State& state) {
         state.SkipWithError("the benchmark prototype has errors");
         return;
     }
-    platform::Engine engine(1);
-    platform::SceneObject& holder = engine.CreateObject("Holder");
-    std::vector<platform::SceneObject*> clones;
-    clones.reserve(1000);
-    for (auto _ : state) {
-        for (int i = 0; i < 1000; ++i) {
-            clones.push_back(&prototype->Instantiate(engine, &holder.GetTransform()));
-        }
-        state.PauseTiming();
-        for (platform::SceneObject* clone : clones) {
-            engine.DestroyImmediate(*clone);
-        }
-        clones.clear();
-        engine.Step(0.0f);
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * 1000);
+    CloneThousandTimes(state, *prototype);
 }
 BENCHMARK(BM_CloneCarriageWithComponents1000)->Unit(benchmark::kMillisecond);
 

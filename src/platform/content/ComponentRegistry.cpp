@@ -1,6 +1,7 @@
 #include "platform/content/ComponentRegistry.h"
 
-#include <algorithm>
+#include "platform/content/NameList.h"
+
 #include <stdexcept>
 #include <vector>
 
@@ -32,17 +33,12 @@ const ComponentRegistry::Entry* ComponentRegistry::Find(std::type_index type) {
 }
 
 std::string ComponentRegistry::Names() {
-    std::vector<std::string_view> sorted;
+    std::vector<std::string_view> names;
     for (const Entry& e : Entries()) {
-        sorted.push_back(e.name);
+        names.push_back(e.name);
     }
-    std::sort(sorted.begin(), sorted.end());
-    std::string names;
-    for (std::string_view name : sorted) {
-        names += names.empty() ? "" : ", ";
-        names += name;
-    }
-    return names.empty() ? std::string("none registered") : names;
+    const std::string joined = SortedNameList(std::move(names));
+    return joined.empty() ? std::string("none registered") : joined;
 }
 
 void ComponentRegistry::Add(Entry entry) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -10,6 +9,8 @@
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
+
+#include "platform/content/NameList.h"
 
 namespace platform {
 
@@ -39,17 +40,11 @@ public:
 
     // In alphabetical order, so messages do not depend on the order of registration.
     static std::string Names() {
-        std::vector<std::string_view> sorted;
+        std::vector<std::string_view> names;
         for (const Entry& e : Entries()) {
-            sorted.push_back(e.name);
+            names.push_back(e.name);
         }
-        std::sort(sorted.begin(), sorted.end());
-        std::string names;
-        for (std::string_view name : sorted) {
-            names += names.empty() ? "" : ", ";
-            names += name;
-        }
-        return names;
+        return SortedNameList(std::move(names));
     }
 
     static void Add(Entry entry) {
