@@ -6,10 +6,16 @@
 #include <glm/common.hpp>
 
 #include "platform/content/ComponentRegistry.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/CanvasRegistry.h"
 
 namespace platform {
 
 static const ComponentRegistration<Canvas> kRegistration("Canvas");
+
+void Canvas::OnEnable() { GetEngine().Global<CanvasRegistry>().Add(this); }
+
+void Canvas::OnDisable() { GetEngine().Global<CanvasRegistry>().Remove(this); }
 
 void Canvas::SetScreen(glm::vec2 pixels) { screenPixels_ = glm::max(pixels, glm::vec2(1.0f)); }
 

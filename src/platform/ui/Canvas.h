@@ -34,6 +34,9 @@ public:
         v("sortingOrder", sortingOrder);
     }
 
+    void OnEnable() override;
+    void OnDisable() override;
+
     // The drawable in physical pixels, kept current by the UI system. Scaling from pixels (not
     // window points) is what keeps the layout the same size on high-density screens.
     void SetScreen(glm::vec2 pixels);

@@ -7,6 +7,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasRegistry.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
@@ -14,15 +15,6 @@
 namespace platform {
 
 namespace {
-
-void CollectCanvases(const SceneObject& object, std::vector<Canvas*>& out) {
-    object.VisitSubtree(false, [&out](const SceneObject& o) {
-        if (Canvas* c = o.GetComponent<Canvas>(); c && c->IsActiveAndEnabled()) {
-            out.push_back(c);
-        }
-        return true;
-    });
-}
 
 // Depth first in reverse draw order: later siblings, and children before their parent.
 Graphic* Search(const SceneObject& object, glm::vec2 canvasPoint) {
@@ -53,10 +45,7 @@ Graphic* Search(const SceneObject& object, glm::vec2 canvasPoint) {
 }  // namespace
 
 Graphic* TopmostGraphicAt(Engine& engine, glm::vec2 screenPixels, glm::vec2 screenSize) {
-    std::vector<Canvas*> canvases;
-    for (const SceneObject* root : engine.Roots()) {
-        CollectCanvases(*root, canvases);
-    }
+    std::vector<Canvas*> canvases = engine.Global<CanvasRegistry>().canvases;
     // Later canvases draw over earlier ones of the same sorting order.
     std::reverse(canvases.begin(), canvases.end());
     std::stable_sort(canvases.begin(), canvases.end(),

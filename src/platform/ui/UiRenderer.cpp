@@ -11,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasRegistry.h"
 #include "platform/ui/IconLibrary.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -153,15 +154,7 @@ void DrawObject(const SceneObject& object, const Inherited& parent, bool isCanva
 void BuildUiDrawList(Engine& engine, glm::vec2 screenPixels, FontLibrary& fonts, const IconLibrary& icons,
                      UiDrawList& out) {
     out.Clear();
-    std::vector<Canvas*> canvases;
-    for (const SceneObject* root : engine.Roots()) {
-        root->VisitSubtree(false, [&canvases](const SceneObject& o) {
-            if (Canvas* canvas = o.GetComponent<Canvas>(); canvas && canvas->IsActiveAndEnabled()) {
-                canvases.push_back(canvas);
-            }
-            return true;
-        });
-    }
+    std::vector<Canvas*> canvases = engine.Global<CanvasRegistry>().canvases;
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     for (Canvas* canvas : canvases) {
