@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "battle/Targets.h"
 #include "combat/DeathHandler.h"
 #include "combat/IDamageDealer.h"
+#include "combat/Targets.h"
 #include "combat/Unit.h"
 #include "data/DamageData.h"
 #include "data/ValueData.h"
