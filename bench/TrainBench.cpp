@@ -7,7 +7,7 @@
 
 #include "assembly/Train.h"
 #include "assembly/TrainConstructor.h"
-#include "battle/Targets.h"
+#include "combat/Targets.h"
 #include "combat/Unit.h"
 #include "data/InitialTrainTemplate.h"
 #include "data/TrainData.h"

@@ -69,7 +69,7 @@ void Carriage::ConstructModules(const PlugableCollection& plugableCollection) {
         item.Init(installed);
         modules_[static_cast<int>(i)] = &item;
         if (Unit* itemUnit = item.GetComponent<Unit>()) {
-            Watch(*itemUnit);
+            Watch(static_cast<int>(i), *itemUnit);
         }
     }
 }
@@ -107,10 +107,13 @@ bool Carriage::CanInstallItem(int positionIndex, const CarriageItemBase& item) c
 
 void Carriage::InstallItem(int positionIndex, CarriageItemBase& item) {
     CheckSlotIndex(*data_, positionIndex, "InstallItem");
+    // The replaced item is no longer part of the carriage: its unit must not die with it nor
+    // count among its modules.
+    UnwatchSlot(positionIndex);
     modules_[positionIndex] = &item;
     data_->InstallItem(static_cast<std::size_t>(positionIndex), item.Data());
     if (Unit* itemUnit = item.GetComponent<Unit>()) {
-        Watch(*itemUnit);
+        Watch(positionIndex, *itemUnit);
     }
     if (ModuleSlot* point = GetModuleSlotAt(positionIndex)) {
         item.GetTransform().SetParent(&point->GetTransform(), true);
@@ -126,11 +129,7 @@ bool Carriage::UninstallItemAt(int positionIndex, CarriageItemBase*& uninstalled
     CarriageItemBase* item = it->second.Get();
     modules_.erase(it);
     data_->UninstallItemAt(static_cast<std::size_t>(positionIndex));
-    if (item) {
-        if (Unit* itemUnit = item->GetComponent<Unit>()) {
-            Unwatch(*itemUnit);
-        }
-    }
+    UnwatchSlot(positionIndex);
     uninstalledItem = item;
     return true;
 }
@@ -174,18 +173,30 @@ void Carriage::OnDestroy() {
         }
     }
     moduleUnits_.clear();
+    slotUnits_.clear();
 }
 
-void Carriage::Watch(Unit& moduleUnit) {
+void Carriage::Watch(int positionIndex, Unit& moduleUnit) {
     moduleUnits_.emplace_back(&moduleUnit);
+    slotUnits_[positionIndex] = &moduleUnit;
     moduleUnit.OnDie.Subscribe(this, &Carriage::ModuleUnit_OnDie);
 }
 
-void Carriage::Unwatch(Unit& moduleUnit) {
-    auto it = std::find(moduleUnits_.begin(), moduleUnits_.end(), platform::Ref<Unit>(&moduleUnit));
+void Carriage::UnwatchSlot(int positionIndex) {
+    auto slot = slotUnits_.find(positionIndex);
+    if (slot == slotUnits_.end()) {
+        return;
+    }
+    // Found by the slot, not by the item: an item destroyed before it was replaced or
+    // removed no longer tells which unit it had.
+    const platform::Ref<Unit> moduleUnit = slot->second;
+    slotUnits_.erase(slot);
+    auto it = std::find(moduleUnits_.begin(), moduleUnits_.end(), moduleUnit);
     if (it != moduleUnits_.end()) {
         moduleUnits_.erase(it);
-        moduleUnit.OnDie.Unsubscribe(this, &Carriage::ModuleUnit_OnDie);
+    }
+    if (moduleUnit) {
+        moduleUnit->OnDie.Unsubscribe(this, &Carriage::ModuleUnit_OnDie);
     }
 }
 

@@ -83,8 +83,9 @@ public:
     void OnDestroy() override;
 
 private:
-    void Watch(Unit& moduleUnit);
-    void Unwatch(Unit& moduleUnit);
+    void Watch(int positionIndex, Unit& moduleUnit);
+    // Stops watching the unit of the item installed at that index, if it had one.
+    void UnwatchSlot(int positionIndex);
     void Unit_OnDie(Unit& dead);
     void ModuleUnit_OnDie(Unit& dead);
     void EnterDeadState();
@@ -93,6 +94,8 @@ private:
     glm::vec3 position_{0.0f};
     std::map<int, platform::Ref<CarriageItemBase>> modules_;
     std::vector<platform::Ref<Unit>> moduleUnits_;
+    // The watched unit of each slot's item, by slot index.
+    std::map<int, platform::Ref<Unit>> slotUnits_;
     bool isAllModulesAreDead_ = false;
     platform::Ref<Unit> watchedUnit_;
 };

@@ -26,8 +26,14 @@ void HUD_HP::Init(std::shared_ptr<ValueData> data) {
     const float max = data_->MaxValue();
     if (bar) {
         platform::Transform& transform = bar->GetTransform();
-        scale_ = transform.LocalScale();
-        transform.SetLocalScale({scale_.x, Utils::Remap(0.0f, max, 0.0f, scale_.y, current), scale_.z});
+        // Only the first Init sees the authored height: later ones find the bar drawn for
+        // the health it showed.
+        if (!fullScale_) {
+            fullScale_ = transform.LocalScale();
+        }
+        scaling_.Kill();
+        const glm::vec3 full = *fullScale_;
+        transform.SetLocalScale({full.x, Utils::Remap(0.0f, max, 0.0f, full.y, current), full.z});
     }
     SetLabel(current);
     if (changeColor) {
@@ -39,7 +45,7 @@ void HUD_HP::OnChange(float value) {
     const float max = data_ ? data_->MaxValue() : 0.0f;
     if (bar) {
         scaling_.Kill();
-        const float height = Utils::Remap(0.0f, max, 0.0f, scale_.y, value);
+        const float height = Utils::Remap(0.0f, max, 0.0f, fullScale_.value_or(glm::vec3(1.0f)).y, value);
         scaling_ = platform::TransformTweens::ScaleY(bar->GetTransform(), height, kScaleSeconds).Handle();
     }
     SetLabel(value);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include <glm/vec3.hpp>
 
@@ -34,7 +35,8 @@ public:
         v("changeColor", changeColor);
     }
 
-    // Follows `data` from now on and draws it at once; the bar's current scale is the full one.
+    // Follows `data` from now on and draws it at once. The bar's scale at the first Init is
+    // its full height.
     void Init(std::shared_ptr<ValueData> data);
     void OnChange(float value);
     // Colours the bar's own material from the gradients at `t` (clamped to [0, 1]).
@@ -47,7 +49,7 @@ private:
     void Unsubscribe();
 
     std::shared_ptr<ValueData> data_;
-    glm::vec3 scale_{1.0f};
+    std::optional<glm::vec3> fullScale_;
     platform::TweenHandle scaling_;
 };
 

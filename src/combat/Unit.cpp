@@ -1,8 +1,8 @@
 #include "combat/Unit.h"
 
-#include "battle/Targets.h"
 #include "combat/GameTagsAndLayers.h"
 #include "combat/IDamageDealer.h"
+#include "combat/Targets.h"
 #include "data/DamageData.h"
 #include "data/ValueData.h"
 #include "platform/content/ComponentRegistry.h"

@@ -7,22 +7,25 @@
 
 namespace VeyTools {
 
-platform::Routine SMRoutineState::Enter() { co_return; }
+platform::Routine SMRoutineState::Enter() {
+    co_return;
+}
 
-platform::Routine SMRoutineState::Exit() { co_return; }
+platform::Routine SMRoutineState::Exit() {
+    co_return;
+}
 
 platform::Component& SMRoutineState::Initiator() const {
-    if (!machine_) {
-        throw std::logic_error("a state that was never handed to a machine (SetState) cannot run routines");
-    }
-    platform::Component* initiator = machine_->initiator.Get();
+    platform::Component* initiator = LiveInitiator();
     if (!initiator) {
         throw std::logic_error("the initiator of machine '" + machine_->name + "' is gone");
     }
     return *initiator;
 }
 
-platform::RoutineHandle SMRoutineState::StartRoutine(platform::Routine&& routine) { return StartRoutine(routine); }
+platform::RoutineHandle SMRoutineState::StartRoutine(platform::Routine&& routine) {
+    return StartRoutine(routine);
+}
 
 platform::RoutineHandle SMRoutineState::StartRoutine(platform::Routine& routine) {
     const platform::RoutineHandle handle = Initiator().StartRoutine(routine);
@@ -30,20 +33,39 @@ platform::RoutineHandle SMRoutineState::StartRoutine(platform::Routine& routine)
     return handle;
 }
 
-void SMRoutineState::StopRoutine(const platform::Routine& routine) { Initiator().StopRoutine(routine); }
+platform::Component* SMRoutineState::LiveInitiator() const {
+    if (!machine_) {
+        throw std::logic_error("a state that was never handed to a machine (SetState) cannot run routines");
+    }
+    return machine_->initiator.Get();
+}
 
-void SMRoutineState::StopRoutine(platform::RoutineHandle handle) { Initiator().StopRoutine(handle); }
+void SMRoutineState::StopRoutine(const platform::Routine& routine) {
+    if (platform::Component* initiator = LiveInitiator()) {
+        initiator->StopRoutine(routine);
+    }
+}
+
+void SMRoutineState::StopRoutine(platform::RoutineHandle handle) {
+    if (platform::Component* initiator = LiveInitiator()) {
+        initiator->StopRoutine(handle);
+    }
+}
 
 void SMRoutineState::StopAllRoutines() {
     if (_runningRoutines.empty()) {
         return;
     }
-    platform::Component& initiator = Initiator();
     const auto handles = std::move(_runningRoutines);
     _runningRoutines.clear();
+    // A gone initiator took its routines with it: there is nothing left to stop.
+    platform::Component* initiator = LiveInitiator();
+    if (!initiator) {
+        return;
+    }
     for (const platform::RoutineHandle handle : handles) {
         if (handle) {
-            initiator.StopRoutine(handle);
+            initiator->StopRoutine(handle);
         }
     }
 }

@@ -28,7 +28,8 @@ public:
     virtual void Abort() {}
 
     // Start and stop routines on the machine's initiator. A state that was never handed to a
-    // machine has nothing to run them on: these throw std::logic_error.
+    // machine has nothing to run them on: these throw std::logic_error. Once the initiator is
+    // gone, so are its routines: starting throws, stopping does nothing.
     platform::RoutineHandle StartRoutine(platform::Routine&& routine);
     platform::RoutineHandle StartRoutine(platform::Routine& routine);
     void StopRoutine(const platform::Routine& routine);
@@ -40,6 +41,7 @@ public:
 
 private:
     platform::Component& Initiator() const;
+    platform::Component* LiveInitiator() const;
 
     StateMachineRoutine* machine_ = nullptr;
     std::vector<platform::RoutineHandle> _runningRoutines;

@@ -10,6 +10,24 @@ namespace VeyTools {
 StateMachineRoutine::StateMachineRoutine(std::string machineName, platform::Component& machineInitiator)
     : initiator(&machineInitiator), name(std::move(machineName)) {}
 
+StateMachineRoutine::~StateMachineRoutine() {
+    isRun_ = false;
+    if (routine) {
+        if (platform::Component* owner = initiator.Get()) {
+            owner->StopRoutine(routine);
+        }
+    }
+    // The state's Abort is not called: the owner of the machine may be half destroyed, and
+    // the state's hooks are free to reach it.
+    if (currentState_) {
+        currentState_->StopAllRoutines();
+        currentState_->SetMachine(nullptr);
+    }
+    if (nextState) {
+        nextState->SetMachine(nullptr);
+    }
+}
+
 std::shared_ptr<SMRoutineState> StateMachineRoutine::SetState(std::shared_ptr<SMRoutineState> state) {
     if (!state) {
         throw std::invalid_argument("SetState of machine '" + name + "' needs a state");

@@ -23,6 +23,8 @@ public:
     const std::string name;
 
     StateMachineRoutine(std::string name, platform::Component& initiator);
+    // Ends the machine routine and the current state's routines, which read this machine.
+    ~StateMachineRoutine();
     StateMachineRoutine(const StateMachineRoutine&) = delete;
     StateMachineRoutine& operator=(const StateMachineRoutine&) = delete;
 
@@ -37,6 +39,7 @@ public:
     // current state's Exit).
     platform::Routine Stop();
     // Stops at once: the current state's Abort runs instead of its Exit; a pending state stays.
+    // Safe after the initiator is gone, whose routines ended with it.
     void Abort();
     // The machine routine itself (Run starts it).
     platform::Routine Routine();

@@ -83,6 +83,39 @@ TEST_F(CarriageItemsTest, UninstallHandsTheItemOutAndStopsWatchingItsUnit) {
     EXPECT_EQ(allDied, 0) << "no longer watched";
 }
 
+TEST_F(CarriageItemsTest, InstallOverAnOccupiedSlotStopsWatchingTheReplacedUnit) {
+    auto* replacedUnit = carriage->GetModuleAt(0)->GetComponent<railguard::Unit>();
+    ASSERT_NE(replacedUnit, nullptr);
+    carriage->InstallItem(0, *spareGun);
+    auto* newUnit = spareGun->GetComponent<railguard::Unit>();
+    ASSERT_EQ(carriage->ModuleUnits().size(), 1u);
+    EXPECT_EQ(carriage->ModuleUnits()[0].Get(), newUnit);
+
+    int allDied = 0;
+    carriage->OnAllModulesAreDied.Subscribe([&] { ++allDied; });
+    replacedUnit->Kill();
+    EXPECT_EQ(allDied, 0) << "the replaced item no longer counts among the modules";
+    EXPECT_FALSE(carriage->IsAllModulesAreDead());
+
+    carriage->unit->Kill();
+    EXPECT_TRUE(newUnit->IsDead());
+    EXPECT_EQ(allDied, 1);
+    EXPECT_TRUE(carriage->IsAllModulesAreDead());
+}
+
+TEST_F(CarriageItemsTest, AReplacedItemDestroyedBeforehandIsForgottenToo) {
+    engine().DestroyImmediate(carriage->GetModuleAt(0)->GetSceneObject());
+    carriage->InstallItem(0, *spareGun);
+    ASSERT_EQ(carriage->ModuleUnits().size(), 1u);
+    EXPECT_EQ(carriage->ModuleUnits()[0].Get(), spareGun->GetComponent<railguard::Unit>());
+
+    // The same when the destroyed item is taken out instead.
+    CarriageItemBase* out = nullptr;
+    engine().DestroyImmediate(spareGun->GetSceneObject());
+    EXPECT_TRUE(carriage->UninstallItemAt(0, out));
+    EXPECT_TRUE(carriage->ModuleUnits().empty());
+}
+
 TEST_F(CarriageItemsTest, ShowHUDReachesEveryInstalledItem) {
     auto* gun = dynamic_cast<testsupport::TestGunModule*>(carriage->GetModuleAt(0));
     ASSERT_NE(gun, nullptr);

@@ -7,7 +7,7 @@
 #include "assembly/Carriage.h"
 #include "assembly/Train.h"
 #include "battle/EnergyBoostPassiveAbility.h"
-#include "battle/Targets.h"
+#include "combat/Targets.h"
 #include "data/CarriageData.h"
 #include "data/LocomotiveData.h"
 #include "data/SlotData.h"

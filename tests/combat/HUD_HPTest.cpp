@@ -58,6 +58,24 @@ TEST_F(HUD_HPTest, InitDrawsAtOnceAndChangesTweenTheBarOverAFifthOfASecond) {
     EXPECT_EQ(bar->GetMaterial().GetColor("_TopColor"), platform::Color(1, 0, 0, 1)) << "the gradient clamps";
 }
 
+TEST_F(HUD_HPTest, InitAgainKeepsTheAuthoredFullHeight) {
+    hud->Init(health);
+    health->SetCurrentValue(50.0f);
+    Frames(20);
+    ASSERT_NEAR(BarHeight(), 1.0f, 1e-4f);
+
+    hud->Init(health);
+    EXPECT_NEAR(BarHeight(), 1.0f, 1e-4f) << "a damaged unit initialised again keeps its bar";
+
+    // Mid-tween, a unit given full health again shows the full bar, and the old tween is over.
+    health->SetCurrentValue(25.0f);
+    Step(0.1f);
+    hud->Init(std::make_shared<railguard::ValueData>(100.0f, 100.0f));
+    EXPECT_NEAR(BarHeight(), 2.0f, 1e-4f);
+    Frames(20);
+    EXPECT_NEAR(BarHeight(), 2.0f, 1e-4f);
+}
+
 TEST_F(HUD_HPTest, AUnitStartingDeadShowsAnEmptyBar) {
     auto& unit = hud->GetSceneObject().AddComponent<railguard::Unit>();
     unit.hudHP = {hud};

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "battle/Targets.h"
 #include "combat/DeathHandler.h"
 #include "combat/IDamageDealer.h"
+#include "combat/Targets.h"
 #include "combat/Unit.h"
 #include "data/DamageData.h"
 #include "data/ValueData.h"
@@ -207,6 +207,32 @@ TEST_F(UnitContactTest, OnlyATaggedBodyWithADealerHurts) {
         engine().DestroyImmediate(ball);
         Step(0.02f);
     }
+}
+
+TEST_F(UnitContactTest, AShellHurtsOnlyTheUnitWhoseColliderItTouched) {
+    // A carriage whose body carries its hull, and a module hung beside it with its own collider.
+    auto& carriage = Make("Carriage");
+    carriage.AddComponent<platform::BoxCollider>().SetSize({2, 1, 2});
+    carriage.AddComponent<platform::Rigidbody>().SetKinematic(true);
+    Unit& carriageUnit = carriage.AddComponent<Unit>();
+    auto carriageHealth = std::make_shared<ValueData>(100.0f, 100.0f);
+    carriageUnit.Init(Team(1), carriageHealth);
+    auto& module = Make("Module", &carriage);
+    module.GetTransform().SetLocalPosition({4, 0, 0});
+    module.AddComponent<platform::BoxCollider>().SetSize({2, 1, 2});
+    Unit& moduleUnit = module.AddComponent<Unit>();
+    auto moduleHealth = std::make_shared<ValueData>(100.0f, 100.0f);
+    moduleUnit.Init(Team(1), moduleHealth);
+
+    Ball(true, true, true).GetTransform().SetPosition({4, 1.2f, 0});
+    Settle();
+    EXPECT_FLOAT_EQ(moduleHealth->CurrentValue(), 75.0f);
+    EXPECT_FLOAT_EQ(carriageHealth->CurrentValue(), 100.0f) << "the carriage carries the body, not the hit";
+
+    Ball(true, true, true).GetTransform().SetPosition({0, 1.2f, 0});
+    Settle();
+    EXPECT_FLOAT_EQ(carriageHealth->CurrentValue(), 75.0f);
+    EXPECT_FLOAT_EQ(moduleHealth->CurrentValue(), 75.0f);
 }
 
 TEST_F(UnitContactTest, AColliderWithoutABodyDoesNothing) {

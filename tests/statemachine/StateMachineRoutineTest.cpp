@@ -141,8 +141,8 @@ TEST_F(StateMachineTest, SetStateDuringEnterFinishesEnterThenExitsWithoutUpdate)
     machine.SetState(a);
     machine.Run();
     Frames(2);
-    EXPECT_EQ(Log(), (std::vector<std::string>{"a.Enter", "a.Entered", "a.Exit", "a.Exited", "b.Enter", "b.Entered",
-                                               "b.Update"}));
+    EXPECT_EQ(Log(), (std::vector<std::string>{"a.Enter", "a.Entered", "a.Exit", "a.Exited", "b.Enter",
+                                               "b.Entered", "b.Update"}));
 }
 
 TEST_F(StateMachineTest, SetStateDuringExitReplacesThePendingState) {
@@ -152,8 +152,8 @@ TEST_F(StateMachineTest, SetStateDuringExitReplacesThePendingState) {
     machine.Run();
     machine.SetState(State("b"));
     Frames(3);
-    EXPECT_EQ(Log(), (std::vector<std::string>{"a.Enter", "a.Entered", "a.Update", "a.Exit", "a.Exited", "c.Enter",
-                                               "c.Entered", "c.Update"}));
+    EXPECT_EQ(Log(), (std::vector<std::string>{"a.Enter", "a.Entered", "a.Update", "a.Exit", "a.Exited",
+                                               "c.Enter", "c.Entered", "c.Update"}));
 }
 
 TEST_F(StateMachineTest, SettingTheCurrentStateAgainExitsAndReentersIt) {
@@ -164,8 +164,8 @@ TEST_F(StateMachineTest, SettingTheCurrentStateAgainExitsAndReentersIt) {
     machine.Run();
     machine.SetState(a);
     Step();
-    EXPECT_EQ(Log(), (std::vector<std::string>{"a.Enter", "a.Entered", "a.Update", "a.Exit", "a.Exited", "a.Enter",
-                                               "a.Entered", "a.Update"}));
+    EXPECT_EQ(Log(), (std::vector<std::string>{"a.Enter", "a.Entered", "a.Update", "a.Exit", "a.Exited",
+                                               "a.Enter", "a.Entered", "a.Update"}));
     EXPECT_EQ(raised, 2);
 }
 
@@ -206,6 +206,43 @@ TEST_F(StateMachineTest, AbortFromInsideAStatesUpdateEndsEverythingSafely) {
     Frames(2);
     EXPECT_EQ(Log(), (std::vector<std::string>{"a.Enter", "a.Entered", "a.Update", "a.Abort"}));
     EXPECT_EQ(engine().Routines().RunningCount(), 0u);
+}
+
+TEST_F(StateMachineTest, AMachineDestroyedWhileRunningTakesItsRoutinesWithIt) {
+    // Owned apart from its initiator, as a component may hold a machine running on another.
+    auto owned = std::make_unique<StateMachineRoutine>("Owned", host);
+    auto a = State("a");
+    auto pending = State("pending");
+    owned->SetState(a);
+    owned->Run();
+    a->StartRoutine(a->Worker());
+    owned->SetState(pending);
+    ASSERT_EQ(engine().Routines().RunningCount(), 2u);
+
+    owned.reset();
+    EXPECT_EQ(engine().Routines().RunningCount(), 0u);
+    // States that outlive the machine no longer point at it.
+    EXPECT_EQ(a->Machine(), nullptr);
+    EXPECT_EQ(pending->Machine(), nullptr);
+    Frames(2);
+    EXPECT_EQ(Log(), (std::vector<std::string>{"a.Enter", "a.Entered", "a.Update"}));
+}
+
+TEST_F(StateMachineTest, AbortAfterTheInitiatorIsGoneEndsTheStateQuietly) {
+    auto a = State("a");
+    machine.SetState(a);
+    machine.Run();
+    a->StartRoutine(a->Worker());
+    engine().DestroyImmediate(host.GetSceneObject());
+
+    EXPECT_NO_THROW(machine.Abort());
+    EXPECT_FALSE(machine.IsRun());
+    EXPECT_EQ(machine.CurrentState(), nullptr);
+    EXPECT_TRUE(a->RunningRoutines().empty());
+    EXPECT_EQ(Log().back(), "a.Abort");
+    // Stopping one by one has nothing left to stop either; starting has nowhere to run.
+    EXPECT_NO_THROW(a->StopRoutine(platform::RoutineHandle{1}));
+    EXPECT_THROW(a->StartRoutine(a->Worker()), std::logic_error);
 }
 
 TEST_F(StateMachineTest, StoppingRoutinesOneByOneThenAllIsHarmless) {

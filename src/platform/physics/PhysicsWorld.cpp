@@ -23,18 +23,13 @@ bool ValidLayer(int layer) {
     return layer >= 0 && layer < PhysicsLayers::kCount;
 }
 
-// The objects whose components hear about a collider's contacts: its own, and its body's
-// when the body sits on another object.
+// A collider's contacts go to the components of its own object only. A body made of colliders
+// on child objects (a carriage and its modules) therefore hears each part apart: a shell that
+// touches a module reaches the module, never also the carriage that carries the body.
 std::vector<Component*> Receivers(const Collider& collider) {
     std::vector<Component*> receivers;
-    SceneObject& own = collider.GetSceneObject();
-    for (const auto& c : own.Components()) {
+    for (const auto& c : collider.GetSceneObject().Components()) {
         receivers.push_back(c.get());
-    }
-    if (Rigidbody* body = collider.AttachedRigidbody(); body && &body->GetSceneObject() != &own) {
-        for (const auto& c : body->GetSceneObject().Components()) {
-            receivers.push_back(c.get());
-        }
     }
     return receivers;
 }

@@ -24,7 +24,7 @@ class Rigidbody;
 // engine's fixed steps; after each step dynamic bodies write their placement back, then
 // OnContact goes to both sides of every pair of solid colliders that began touching and
 // OnTriggerEnter to both sides of every new trigger overlap, ordered by when the colliders
-// joined the world.
+// joined the world. Each side is the object of the collider that touched, not its body's.
 class PhysicsWorld final : public EngineSystem {
 public:
     static constexpr glm::vec3 kDefaultGravity{0.0f, -9.81f, 0.0f};

@@ -64,7 +64,7 @@ TEST_F(ContactBegin, BeginsAgainAfterTheBodiesPart) {
     EXPECT_EQ(Recorder(ground).contacts.size(), 2u);
 }
 
-TEST_F(ContactBegin, ReachesTheBodyObjectOfAChildCollider) {
+TEST_F(ContactBegin, GoesToTheObjectOfTheColliderThatTouchedNotToItsBodys) {
     StaticBox("Ground", {0, -0.5f, 0}, {20, 1, 20});
     SceneObject& root = Object("Carriage", {0, 1, 0});
     Rigidbody& body = root.AddComponent<Rigidbody>();
@@ -76,9 +76,52 @@ TEST_F(ContactBegin, ReachesTheBodyObjectOfAChildCollider) {
     StepFixed(60);
 
     EXPECT_EQ(child.GetComponent<Collider>()->AttachedRigidbody(), &body);
-    EXPECT_EQ(Recorder(root).contacts.size(), 1u);
     EXPECT_EQ(Recorder(child).contacts.size(), 1u);
+    EXPECT_TRUE(Recorder(root).contacts.empty()) << "the body's object has no collider that touched";
     EXPECT_NEAR(Position(root).y, 0.5f, 0.05f);  // the child's box carries the body
+}
+
+// A carriage whose body carries its own hull collider and a module collider on a child, and a
+// shell dropped onto one part at a time.
+TEST_F(ContactBegin, OneShellReachesOnlyThePartOfABodyItTouched) {
+    SceneObject& carriage = Object("Carriage", {0, 0, 0});
+    carriage.AddComponent<BoxCollider>().SetSize({2, 1, 2});
+    carriage.AddComponent<Rigidbody>().SetKinematic(true);
+    carriage.AddComponent<ContactRecorder>();
+    SceneObject& module = Object("Module", {4, 0, 0}, &carriage.GetTransform());
+    module.AddComponent<BoxCollider>().SetSize({2, 1, 2});
+    module.AddComponent<ContactRecorder>();
+
+    SceneObject& onModule = Ball("ShellOnModule", {4, 1.2f, 0}, 0.3f);
+    StepFixed(30);
+    ASSERT_EQ(Recorder(onModule).contacts.size(), 1u);
+    EXPECT_EQ(Recorder(onModule).contacts[0].contact.collider, module.GetComponent<Collider>());
+    EXPECT_EQ(Recorder(onModule).contacts[0].contact.object, &carriage) << "described by the other's body";
+    ASSERT_EQ(Recorder(module).contacts.size(), 1u);
+    EXPECT_EQ(Recorder(module).contacts[0].contact.thisCollider, module.GetComponent<Collider>());
+    EXPECT_TRUE(Recorder(carriage).contacts.empty());
+
+    SceneObject& onHull = Ball("ShellOnHull", {0, 1.2f, 0}, 0.3f);
+    StepFixed(30);
+    ASSERT_EQ(Recorder(carriage).contacts.size(), 1u) << "a collider on the body's own object is that object";
+    EXPECT_EQ(Recorder(carriage).contacts[0].contact.collider, onHull.GetComponent<Collider>());
+    EXPECT_EQ(Recorder(module).contacts.size(), 1u);
+}
+
+TEST_F(ContactBegin, TriggerEntriesFollowTheSameRule) {
+    SceneObject& carriage = Object("Carriage", {0, 0, 0});
+    carriage.AddComponent<Rigidbody>().SetKinematic(true);
+    carriage.AddComponent<ContactRecorder>();
+    SceneObject& sensor = Object("Sensor", {0, 0, 0}, &carriage.GetTransform());
+    sensor.AddComponent<SphereCollider>().SetTrigger(true);
+    sensor.AddComponent<ContactRecorder>();
+    SceneObject& probe = Ball("Probe", {0, 3, 0}, 0.3f);
+
+    StepFixed(60);
+
+    EXPECT_EQ(Recorder(sensor).triggers.size(), 1u);
+    EXPECT_EQ(Recorder(probe).triggers.size(), 1u);
+    EXPECT_TRUE(Recorder(carriage).triggers.empty());
 }
 
 // A projectile that returns itself to its pool on its first contact.

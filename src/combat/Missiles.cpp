@@ -1,4 +1,4 @@
-#include "battle/Missiles.h"
+#include "combat/Missiles.h"
 
 #include <algorithm>
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/Missiles.h"
-#include "battle/Targets.h"
 #include "combat/IMissile.h"
+#include "combat/Missiles.h"
+#include "combat/Targets.h"
 #include "platform/core/Transform.h"
 #include "support/EngineFixture.h"
 

@@ -1,4 +1,4 @@
-#include "battle/Targets.h"
+#include "combat/Targets.h"
 
 #include <algorithm>
 
