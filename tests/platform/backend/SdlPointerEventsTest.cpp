@@ -195,4 +195,17 @@ TEST_F(SdlPointerEventsTest, AButtonHeldDownShowsPressedUntilTheMouseLetsGo) {
     EXPECT_EQ(buttonClicks, 1);
 }
 
+TEST_F(SdlPointerEventsTest, TwoClicksThatArriveInOneFrameCountTwice) {
+    // A double click on a slow frame: both presses and releases are read by one pump.
+    for (int click = 0; click < 2; ++click) {
+        PushButton(SDL_MOUSEBUTTONDOWN, kWidth / 8, kHeight / 2);
+        PushButton(SDL_MOUSEBUTTONUP, kWidth / 8, kHeight / 2);
+    }
+    for (int frame = 0; frame < 5; ++frame) {
+        ASSERT_TRUE(pump->Pump());
+        Step();
+    }
+    EXPECT_EQ(buttonClicks, 2);
+}
+
 }  // namespace
