@@ -11,10 +11,11 @@
 #include "platform/backend/sdl/SdlEventPump.h"
 #include "platform/backend/sdl/SdlWindow.h"
 #include "platform/core/Log.h"
-#include "platform/input/PointerDispatcher.h"
+#include "platform/physics/PhysicsPointerRaycaster.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Screen.h"
+#include "platform/ui/UiPointerRaycaster.h"
 
 namespace {
 
@@ -60,7 +61,9 @@ int RunWindow(platform::Engine& engine, const AppOptions& options) {
     platform::SdlEventPump pump(engine, *window);
     auto& renderer = engine.Global<platform::RenderSystem>();
     renderer.SetDevice(device.get());
-    engine.Global<platform::PointerDispatcher>();
+    // Pointers reach the interface first and the 3D scene behind it.
+    engine.Global<platform::UiPointerRaycaster>();
+    engine.Global<platform::PhysicsPointerRaycaster>();
     const auto& screen = engine.Global<platform::ScreenState>();
 
     int exitCode = EXIT_SUCCESS;

@@ -134,6 +134,7 @@ void InputState::Apply(const Event& e) {
             for (Touch& t : touches_) {
                 t.phase = TouchPhase::Canceled;
             }
+            deferred_.clear();  // a touch waiting to begin would be held with nothing to end it
             break;
     }
 }
@@ -147,12 +148,41 @@ Touch* InputState::FindTouch(int fingerId) {
     return nullptr;
 }
 
+bool InputState::WaitsForNextFrame(int fingerId) const {
+    for (const Event& e : deferred_) {
+        if (e.kind == EventKind::Touch && e.code == fingerId) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool InputState::EndedThisFrame(int fingerId) const {
+    for (const Touch& t : touches_) {
+        if (t.fingerId == fingerId && (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void InputState::TouchEvent(int fingerId, TouchPhase phase, glm::vec2 position) {
+    // Once one of a finger's events waits for the next frame the later ones wait behind it, so
+    // a double tap within one frame still shows as two taps, one after the other.
+    if (WaitsForNextFrame(fingerId)) {
+        deferred_.push_back({EventKind::Touch, fingerId, false, phase, position});
+        return;
+    }
     Touch* touch = FindTouch(fingerId);
     if (phase == TouchPhase::Began) {
-        if (!touch) {
-            touches_.push_back({fingerId, position, glm::vec2(0.0f), TouchPhase::Began});
+        if (touch) {
+            return;
         }
+        if (EndedThisFrame(fingerId)) {  // the finger's last touch still shows its end
+            deferred_.push_back({EventKind::Touch, fingerId, false, phase, position});
+            return;
+        }
+        touches_.push_back({fingerId, position, glm::vec2(0.0f), TouchPhase::Began});
         return;
     }
     if (!touch) {

@@ -15,7 +15,8 @@ class Engine;
 
 // Mouse, touch and keyboard state as the game sees it during one frame. The back-end queues
 // raw events at any time; at the start of each frame (before anything else runs) the queue is
-// applied, so "pressed this frame" and touch phases hold for exactly one frame.
+// applied, so "pressed this frame" and touch phases hold for exactly one frame. A finger shows
+// one phase a frame: a tap, or two, quicker than a frame play out over the frames that follow.
 // On desktop the left mouse button also acts as a touch (finger id kMouseFingerId).
 // Engine-scoped (Engine::Global<InputState>()); it adds itself to the frame when made.
 class InputState final : public EngineSystem {
@@ -72,6 +73,8 @@ private:
 
     void Apply(const Event& e);
     void TouchEvent(int fingerId, TouchPhase phase, glm::vec2 position);
+    bool WaitsForNextFrame(int fingerId) const;
+    bool EndedThisFrame(int fingerId) const;
     Touch* FindTouch(int fingerId);
 
     Engine& engine_;
@@ -80,7 +83,7 @@ private:
     std::array<Buttons, static_cast<std::size_t>(Key::Count)> keys_{};
     glm::vec2 mousePosition_{0.0f};
     std::vector<Touch> touches_;
-    std::vector<Event> deferred_;  // ends of touches that began in the same frame
+    std::vector<Event> deferred_;  // touch events held back so each frame shows one phase a finger
     bool mobile_ = false;
     bool mouseAsTouch_ = true;
 };

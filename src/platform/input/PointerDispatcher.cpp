@@ -10,8 +10,6 @@
 #include "platform/input/IPointerUpHandler.h"
 #include "platform/input/IUiRaycaster.h"
 #include "platform/input/InputState.h"
-#include "platform/input/PhysicsPointerRaycaster.h"
-#include "platform/input/UiPointerRaycaster.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 
@@ -63,12 +61,7 @@ void Send(const Ref<SceneObject>& target, Call call) {
 
 }  // namespace
 
-PointerDispatcher::PointerDispatcher(Engine& engine)
-    : engine_(engine),
-      defaultUi_(std::make_unique<UiPointerRaycaster>(engine)),
-      defaultScene_(std::make_unique<PhysicsPointerRaycaster>(engine)),
-      ui_(defaultUi_.get()),
-      scene_(defaultScene_.get()) {
+PointerDispatcher::PointerDispatcher(Engine& engine) : engine_(engine) {
     engine_.Global<InputState>();  // input must be read before pointers are
     engine_.AddSystem(*this);
 }

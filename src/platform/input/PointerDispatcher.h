@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -21,7 +20,8 @@ class IUiRaycaster;
 // from the main camera hits; each event goes to the first object, from that one up through
 // its parents, with a switched-on component handling it. A click needs the release over the
 // same click handler the press found. Runs right after input at the start of each frame.
-// By default the UI half asks the canvases and the 3D half the physics world.
+// It asks the raycasters it is given; in the game the UI half is the canvases'
+// (UiPointerRaycaster) and the 3D half the physics world's (PhysicsPointerRaycaster).
 // Engine-scoped (Engine::Global<PointerDispatcher>()); it adds itself to the frame when made.
 class PointerDispatcher final : public EngineSystem {
 public:
@@ -30,9 +30,11 @@ public:
     PointerDispatcher(const PointerDispatcher&) = delete;
     PointerDispatcher& operator=(const PointerDispatcher&) = delete;
 
-    // Not owned; none turns that half off. They replace the defaults.
+    // Not owned; none (as until one is given) turns that half off.
     void SetUiRaycaster(IUiRaycaster* raycaster) { ui_ = raycaster; }
     void SetSceneRaycaster(IPointerRaycaster* raycaster) { scene_ = raycaster; }
+    IUiRaycaster* UiRaycaster() const { return ui_; }
+    IPointerRaycaster* SceneRaycaster() const { return scene_; }
 
     // How far (in points) a pointer moves before it counts as dragging.
     float dragThreshold = 10.0f;
@@ -62,8 +64,6 @@ private:
     Pointer* Find(int id);
 
     Engine& engine_;
-    std::unique_ptr<IUiRaycaster> defaultUi_;
-    std::unique_ptr<IPointerRaycaster> defaultScene_;
     IUiRaycaster* ui_ = nullptr;
     IPointerRaycaster* scene_ = nullptr;
     std::vector<Pointer> pointers_;

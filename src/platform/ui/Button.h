@@ -4,13 +4,19 @@
 
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
+#include "platform/input/IPointerClickHandler.h"
+#include "platform/input/IPointerDownHandler.h"
+#include "platform/input/IPointerUpHandler.h"
 #include "platform/ui/Graphic.h"
 
 namespace platform {
 
 // A tappable element: raises onClick when a press that began on it ends on it, while
 // interactable. The target graphic is tinted while pressed and while not interactable.
-class Button : public Behaviour {
+class Button : public Behaviour,
+               public IPointerDownHandler,
+               public IPointerUpHandler,
+               public IPointerClickHandler {
 public:
     Event<> onClick;
     Ref<Graphic> targetGraphic;
@@ -33,10 +39,14 @@ public:
     bool IsInteractable() const;
     bool IsPressed() const { return pressed_; }
 
-    // Pointer notifications, sent by the pointer dispatcher.
+    // What a press, release and click do; the pointer dispatcher reaches them through the
+    // handlers below.
     void PointerDown();
     void PointerUp();
     void PointerClick();
+    void OnPointerDown(const PointerEventData&) override { PointerDown(); }
+    void OnPointerUp(const PointerEventData&) override { PointerUp(); }
+    void OnPointerClick(const PointerEventData&) override { PointerClick(); }
 
     // The tint the target graphic is drawn with.
     glm::vec4 Tint() const;

@@ -2,13 +2,14 @@
 
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
+#include "platform/input/IPointerClickHandler.h"
 #include "platform/ui/Graphic.h"
 
 namespace platform {
 
 // An on/off switch: a click flips it; every change of the flag raises onValueChanged with the
 // new value. The check graphic is shown while on.
-class Toggle : public Behaviour {
+class Toggle : public Behaviour, public IPointerClickHandler {
 public:
     Event<bool> onValueChanged;
     Ref<Graphic> graphic;
@@ -27,7 +28,10 @@ public:
     // Sets the value without raising anything (restoring a stored setting).
     void SetIsOnWithoutNotify(bool on);
 
+    // Flips the value while interactable; the pointer dispatcher's click comes through the
+    // handler below.
     void PointerClick();
+    void OnPointerClick(const PointerEventData&) override { PointerClick(); }
 
 private:
     void ShowGraphic();

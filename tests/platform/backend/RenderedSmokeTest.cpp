@@ -1,50 +1,21 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
-#include <memory>
-#include <set>
 #include <string>
 
-#include <stb/stb_image.h>
-
 #include "support/GameProcess.h"
+#include "support/Picture.h"
 #include "support/TempFolder.h"
 
 namespace {
 
+using testsupport::LoadPicture;
+using testsupport::Picture;
 using testsupport::RunGameWith;
 
 // Mesa's GL driver leaks a little on its own at exit (a bare SDL window and context probe
 // shows it too), so the window runs are checked without the leak report.
 const std::string kOffscreen = "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0";
-
-struct Picture {
-    int width = 0, height = 0;
-    std::unique_ptr<unsigned char, void (*)(void*)> pixels{nullptr, stbi_image_free};
-
-    const unsigned char* At(int x, int y) const {
-        return pixels.get() + (static_cast<std::size_t>(y) * width + x) * 3;
-    }
-    // Distinct colours in a box, each channel cut to 5 bits so dithering noise does not count.
-    std::size_t ColoursIn(int x0, int y0, int x1, int y1) const {
-        std::set<int> colours;
-        for (int y = y0; y < y1; ++y) {
-            for (int x = x0; x < x1; ++x) {
-                const unsigned char* p = At(x, y);
-                colours.insert((p[0] >> 3) << 10 | (p[1] >> 3) << 5 | (p[2] >> 3));
-            }
-        }
-        return colours.size();
-    }
-};
-
-Picture Load(const std::filesystem::path& file) {
-    Picture picture;
-    int channels = 0;
-    picture.pixels.reset(stbi_load(file.c_str(), &picture.width, &picture.height, &channels, 3));
-    return picture;
-}
 
 TEST(RenderedSmokeTest, TheDemoSceneShowsSkyGroundAndManyColouredObjects) {
     testsupport::TempFolder folder;
@@ -52,7 +23,7 @@ TEST(RenderedSmokeTest, TheDemoSceneShowsSkyGroundAndManyColouredObjects) {
     const auto run = RunGameWith(kOffscreen, "--scene demo --frames 20 --size 640x360 --screenshot " +
                                                  shot.string() + " --data-dir " + folder.Path().string());
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    const Picture picture = Load(shot);
+    const Picture picture = LoadPicture(shot);
     ASSERT_TRUE(picture.pixels) << "not a readable PNG";
     ASSERT_EQ(picture.width, 640);
     ASSERT_EQ(picture.height, 360);
@@ -91,7 +62,7 @@ TEST(RenderedSmokeTest, TheDemoSceneShowsInARealXWindow) {
         "--scene demo --frames 10 --size 480x270 --screenshot " + shot.string() + " --data-dir " +
             folder.Path().string());
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    const Picture picture = Load(shot);
+    const Picture picture = LoadPicture(shot);
     ASSERT_TRUE(picture.pixels);
     EXPECT_EQ(picture.width, 480);
     EXPECT_GT(picture.ColoursIn(0, 90, 480, 270), 40u);

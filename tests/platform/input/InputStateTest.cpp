@@ -78,6 +78,23 @@ TEST_F(InputStateTest, ATapShorterThanAFrameIsStillSeenDownThenUp) {
     EXPECT_EQ(input.TouchCount(), 0);
 }
 
+TEST_F(InputStateTest, TwoTapsOfOneFingerInOneFrameAreSeenOneAfterTheOther) {
+    input.QueueTouch(1, TouchPhase::Began, {5, 5});
+    input.QueueTouch(1, TouchPhase::Ended, {5, 5});
+    input.QueueTouch(1, TouchPhase::Began, {8, 8});
+    input.QueueTouch(1, TouchPhase::Moved, {9, 9});
+    input.QueueTouch(1, TouchPhase::Ended, {9, 9});
+    const TouchPhase frames[] = {TouchPhase::Began, TouchPhase::Ended, TouchPhase::Began, TouchPhase::Ended};
+    for (const TouchPhase phase : frames) {
+        Step();
+        ASSERT_EQ(input.TouchCount(), 1) << "one touch per finger in a frame";
+        EXPECT_EQ(input.GetTouch(0).phase, phase);
+    }
+    EXPECT_EQ(input.GetTouch(0).position, glm::vec2(9, 9));
+    Step();
+    EXPECT_EQ(input.TouchCount(), 0);
+}
+
 TEST_F(InputStateTest, OnDesktopTheLeftButtonIsATouchAndTheDeviceIsNotMobile) {
     EXPECT_FALSE(platform::Input::IsMobile());
     input.QueueMouseMove({100, 50});
@@ -118,6 +135,15 @@ TEST_F(InputStateTest, LosingFocusLetsGoOfEverything) {
     for (const auto& touch : input.Touches()) {
         EXPECT_TRUE(touch.phase == TouchPhase::Canceled || touch.phase == TouchPhase::Ended);
     }
+
+    // A click and a half in the frame the window goes away: nothing is left held afterwards.
+    input.QueueMouseButton(0, true);
+    input.QueueMouseButton(0, false);
+    input.QueueMouseButton(0, true);
+    input.QueueReleaseAll();
+    Frames(3);
+    EXPECT_EQ(input.TouchCount(), 0);
+    EXPECT_FALSE(input.GetMouseButton(0));
 }
 
 }  // namespace

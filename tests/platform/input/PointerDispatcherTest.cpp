@@ -12,6 +12,7 @@
 #include "platform/input/IUiRaycaster.h"
 #include "platform/input/InputState.h"
 #include "platform/input/PointerDispatcher.h"
+#include "platform/physics/PhysicsPointerRaycaster.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
@@ -246,14 +247,14 @@ TEST_F(PointerDispatcherTest, TheDesktopMouseIsAPointerToo) {
 
 namespace {
 
-// The game's own wiring: no test raycasters, so pointers go through the physics world.
+// The game's own wiring: the physics world's raycaster plugs itself into the dispatcher.
 class PointerPhysicsTest : public testsupport::EngineFixture {};
 
 TEST_F(PointerPhysicsTest, APressOnACollidersObjectReachesItsHandlerThroughThePhysicsRay) {
     auto& screen = engine().Global<ScreenState>();
     screen.width = 800;
     screen.height = 600;
-    engine().Global<PointerDispatcher>();
+    engine().Global<PhysicsPointerRaycaster>();
     Make("Camera").AddComponent<Camera>();
     auto& unit = Make("Unit");
     Recorder& recorder = unit.AddComponent<Recorder>();

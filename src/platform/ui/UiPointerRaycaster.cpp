@@ -1,11 +1,24 @@
-#include "platform/input/UiPointerRaycaster.h"
+#include "platform/ui/UiPointerRaycaster.h"
 
 #include "platform/core/Engine.h"
+#include "platform/input/PointerDispatcher.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/UiHitTest.h"
 
 namespace platform {
+
+UiPointerRaycaster::UiPointerRaycaster(Engine& engine) : engine_(engine) {
+    // Made first, the dispatcher outlives this among the engine's globals.
+    engine_.Global<PointerDispatcher>().SetUiRaycaster(this);
+}
+
+UiPointerRaycaster::~UiPointerRaycaster() {
+    PointerDispatcher* dispatcher = engine_.FindGlobal<PointerDispatcher>();
+    if (dispatcher && dispatcher->UiRaycaster() == this) {
+        dispatcher->SetUiRaycaster(nullptr);
+    }
+}
 
 SceneObject* UiPointerRaycaster::TopElementAt(glm::vec2 screenPosition) {
     const ScreenState& screen = engine_.Global<ScreenState>();
