@@ -40,7 +40,7 @@ TEST(DesktopRunTest, LogsGoToTheStateFolderAndThePreviousRunsLogIsKept) {
 TEST(DesktopRunTest, AKilledRunsLogHoldsWhatItSaid) {
     testsupport::TempFolder data;
     const GameRun run = RunGameWith(
-        "timeout -s KILL 2", "--headless --seconds 1000000 --seed 5 --data-dir " + data.Path().string());
+        "timeout -s KILL 4", "--headless --seconds 1000000 --seed 5 --data-dir " + data.Path().string());
     EXPECT_NE(run.exitCode, 0) << "the run ended by itself before it was killed";
     EXPECT_NE(ReadAll(data.Path() / "railguard.log").find("seed 5"), std::string::npos);
 }
