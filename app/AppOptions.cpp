@@ -2,19 +2,49 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 
 namespace {
-const CLI::Validator kPositive(
+
+// The exit status of a command-line program called wrongly.
+constexpr int kUsageError = 2;
+
+// A whole number of frames from 1 up to what a 64-bit count holds; anything else (a fraction,
+// a sign, a number too large to count to) would never end the run.
+const CLI::Validator kFrameCount(
     [](std::string& text) {
-        try {
-            return std::stod(text) > 0.0 ? std::string() : std::string("must be greater than 0");
-        } catch (const std::exception&) {
+        std::int64_t value = 0;
+        const char* end = text.data() + text.size();
+        const auto [at, error] = std::from_chars(text.data(), end, value);
+        if (error == std::errc::result_out_of_range) {
+            return std::string("is too large");
+        }
+        if (error != std::errc() || at != end) {
+            return std::string("must be a whole number");
+        }
+        return value > 0 ? std::string() : std::string("must be greater than 0");
+    },
+    "N > 0");
+
+// Seconds: a finite number above 0 (infinity and not-a-number would never end the run).
+const CLI::Validator kSeconds(
+    [](std::string& text) {
+        char* end = nullptr;
+        const double value = std::strtod(text.c_str(), &end);
+        if (text.empty() || end != text.c_str() + text.size()) {
             return std::string("must be a number");
         }
+        if (!std::isfinite(value)) {
+            return std::string("must be a finite number");
+        }
+        return value > 0.0 ? std::string() : std::string("must be greater than 0");
     },
-    "> 0");
+    "S > 0");
 
 // "WxH" with both sides at least 1.
 const CLI::Validator kSize(
@@ -35,13 +65,14 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
     app.set_version_flag("--version", std::string("railguard ") + RAILGUARD_VERSION);
     app.add_flag("--headless", options.headless,
                  "Run without a window or sound, at a fixed step, as fast as possible");
-    app.add_option("--frames", options.frames, "Stop after N frames")->check(kPositive);
-    app.add_option("--seconds", options.seconds, "Stop after S seconds of game time")->check(kPositive);
+    app.add_option("--frames", options.frames, "Stop after N frames")->check(kFrameCount);
+    app.add_option("--seconds", options.seconds, "Stop after S seconds of game time")->check(kSeconds);
     auto* seed = app.add_option("--seed", options.seed, "Seed of the random source");
     app.add_option("--data-dir", options.dataDir,
-                   "Folder for saves and logs (default $XDG_DATA_HOME/railguard)");
+                   "Folder for saves and logs (default: saves in $XDG_DATA_HOME/railguard, logs in "
+                   "$XDG_STATE_HOME/railguard)");
     app.add_option("--content", options.contentDir,
-                   "Folder of the game's content (default: the one built in)");
+                   "Folder of the game's content (default: the one installed with the game)");
     auto* check = app.add_option("--check-content", options.checkContentDir,
                                  "Check all content (of DIR, else of the content folder) and exit")
                       ->expected(0, 1);
@@ -57,7 +88,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        return app.exit(e);
+        // --help and --version end the run successfully; every other parse error is a usage error.
+        const int parserCode = app.exit(e);
+        return parserCode == 0 ? 0 : kUsageError;
     }
     options.seedGiven = seed->count() > 0;
     if (!size.empty()) {
@@ -66,7 +99,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
     }
     if (options.screenshot && options.headless) {
         std::cerr << "--screenshot needs the window; it cannot be used with --headless\n";
-        return 2;
+        return kUsageError;
     }
     options.checkContent = check->count() > 0;
     return std::nullopt;

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "RunLimit.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/backend/sdl/GlRenderDevice.h"
 #include "platform/backend/sdl/SdlEventPump.h"
 #include "platform/backend/sdl/SdlWindow.h"
@@ -20,7 +21,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr auto kFramePeriod = std::chrono::microseconds(16667);  // pacing when swaps do not wait
+constexpr int kFallbackRate = 60;  // frames a second when the display does not say its rate
 constexpr float kFirstFrame = 1.0f / 60.0f;
 
 bool TakeScreenshot(platform::GlRenderDevice& device, const platform::ScreenState& screen,
@@ -53,6 +54,14 @@ int RunWindow(platform::Engine& engine, const AppOptions& options) {
                              error);
         return EXIT_FAILURE;
     }
+    if (!window->SetIcon(*options.contentDir / "ui" / "window-icon.png", error)) {
+        platform::Log::Warning("The window has no icon: {}", error);
+    }
+    // Swaps that wait for the display pace the loop; the deadline holds it when they stop
+    // waiting (no vsync, an offscreen driver, a minimised window).
+    const int rate = window->RefreshRate() > 0 ? window->RefreshRate() : kFallbackRate;
+    const auto framePeriod =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
     auto device = platform::GlRenderDevice::Create(error);
     if (!device) {
         platform::Log::Error("Cannot draw in the game window: {}", error);
@@ -65,6 +74,7 @@ int RunWindow(platform::Engine& engine, const AppOptions& options) {
     engine.Global<platform::UiPointerRaycaster>();
     engine.Global<platform::PhysicsPointerRaycaster>();
     const auto& screen = engine.Global<platform::ScreenState>();
+    auto& audio = engine.Global<platform::AudioSystem>();
 
     int exitCode = EXIT_SUCCESS;
     auto last = Clock::now();
@@ -81,6 +91,7 @@ int RunWindow(platform::Engine& engine, const AppOptions& options) {
         const float dt = first ? kFirstFrame : std::chrono::duration<float>(frameStart - last).count();
         first = false;
         last = frameStart;
+        audio.SetOutputMuted(window->Minimised());
         engine.Step(dt);
         const bool finished = RunFinished(engine, options);
         if (finished && options.screenshot && !TakeScreenshot(*device, screen, *options.screenshot)) {
@@ -90,11 +101,13 @@ int RunWindow(platform::Engine& engine, const AppOptions& options) {
         if (finished) {
             break;
         }
-        if (!window->HasVsync()) {
-            std::this_thread::sleep_until(frameStart + kFramePeriod);
+        // A swap that came back well within the frame did not wait for the display after all.
+        if (!window->HasVsync() || Clock::now() - frameStart < framePeriod / 2) {
+            std::this_thread::sleep_until(frameStart + framePeriod);
         }
     }
     renderer.SetDevice(nullptr);
+    audio.SetOutputMuted(false);
     platform::Log::Info("Window run ended after {} frames", engine.GetTime().frameCount);
     return exitCode;
 }

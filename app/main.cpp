@@ -1,7 +1,9 @@
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "AppOptions.h"
 #include "HeadlessLoop.h"
@@ -15,6 +17,7 @@
 #include "platform/content/SceneManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/services/ContentFolder.h"
 #include "platform/services/DataDirectory.h"
 #include "platform/services/PreferenceStore.h"
 #include "platform/text/FontLibrary.h"
@@ -29,6 +32,23 @@ std::uint32_t ChooseSeed(const AppOptions& options) {
     return static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
+// The folder given with --content, else the one installed with the program or beside it.
+std::optional<std::filesystem::path> ChooseContentFolder(const AppOptions& options) {
+    if (options.contentDir) {
+        return options.contentDir;
+    }
+    const auto programFolder = platform::ContentFolder::ProgramFolder();
+    if (auto found = platform::ContentFolder::Find(programFolder)) {
+        return found;
+    }
+    std::cerr << "The game's content is not where it should be; looked in:\n";
+    for (const auto& candidate : platform::ContentFolder::Candidates(programFolder)) {
+        std::cerr << "  " << candidate.string() << '\n';
+    }
+    std::cerr << "Give its folder with --content DIR.\n";
+    return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -36,17 +56,27 @@ int main(int argc, char** argv) {
     if (auto exitCode = ParseCommandLine(argc, argv, options)) {
         return *exitCode;
     }
-    const auto contentDir = platform::ContentChecker::ResolveFolder(options.contentDir);
+    if (options.checkContent && !options.checkContentDir.empty()) {
+        return platform::ContentChecker::Run(options.checkContentDir, std::cout, std::cerr);
+    }
+    const auto chosen = ChooseContentFolder(options);
+    if (!chosen) {
+        return EXIT_FAILURE;
+    }
+    const std::filesystem::path contentDir = *chosen;
+    options.contentDir = contentDir;
     if (options.checkContent) {
-        const auto folder = options.checkContentDir.empty() ? contentDir : options.checkContentDir;
-        return platform::ContentChecker::Run(folder, std::cout, std::cerr);
+        return platform::ContentChecker::Run(contentDir, std::cout, std::cerr);
     }
     const auto dataDir = platform::DataDirectory::Resolve(options.dataDir);
-    if (platform::DataDirectory::Ensure(dataDir)) {
-        platform::Log::OpenFile(dataDir / "railguard.log");
+    platform::DataDirectory::Ensure(dataDir);
+    const auto logDir = platform::DataDirectory::ResolveLogs(options.dataDir);
+    if (platform::DataDirectory::Ensure(logDir)) {
+        platform::Log::OpenFile(logDir / "railguard.log");
     }
     const std::uint32_t seed = ChooseSeed(options);
-    platform::Log::Info("Railguard {} (seed {}, data in {})", RAILGUARD_VERSION, seed, dataDir.string());
+    platform::Log::Info("Railguard {} (seed {}, data in {}, log in {}, content in {})", RAILGUARD_VERSION,
+                        seed, dataDir.string(), logDir.string(), contentDir.string());
 
     // Loaded before the engine so that it outlives every object that refers to it.
     const auto content = platform::AssetDatabase::Load(contentDir);
@@ -91,8 +121,7 @@ int main(int argc, char** argv) {
         scenes.LoadSceneAsync(0);
     }
 
-    const int exitCode =
-        options.headless ? RunHeadless(engine, options) : RunWindow(engine, options);
+    const int exitCode = options.headless ? RunHeadless(engine, options) : RunWindow(engine, options);
     if (recorder && !recorder->WriteWav(*options.recordAudio)) {
         return EXIT_FAILURE;
     }

@@ -32,7 +32,7 @@ void BM_Mix32VoicesOneSecond(benchmark::State& state) {
     }
     engine.Step(0.0f);
     constexpr int kBlock = 1024;
-    std::vector<float> out(kBlock);
+    std::vector<float> out(kBlock * platform::AudioSystem::kChannels);
     for (auto _ : state) {
         for (int done = 0; done < platform::AudioSystem::kSampleRate; done += kBlock) {
             audio.Render(out.data(), std::min(kBlock, platform::AudioSystem::kSampleRate - done));

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <vector>
 
 #include "assembly/Train.h"
 #include "assembly/TrainPreview.h"
 #include "data/TrainData.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/content/AssetDatabase.h"
 #include "platform/content/ObjectBuilder.h"
 #include "platform/content/ObjectTree.h"
@@ -23,6 +25,9 @@ protected:
 
     // Builds and activates the scene's objects as a scene load does.
     void BuildScene(const char* name) {
+        // The trains' sounds name clips and mixer groups of the shipped content.
+        engine().Global<platform::AudioSystem>().SetContentFolder(
+            std::filesystem::path(RAILGUARD_SOURCE_CONTENT_DIR) / "sounds");
         const auto* scene = Content().Get<platform::Scene>(name);
         ASSERT_NE(scene, nullptr);
         platform::ObjectBuilder builder(engine());

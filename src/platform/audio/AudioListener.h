@@ -9,6 +9,10 @@ namespace platform {
 // are global and live on the AudioSystem.
 class AudioListener final : public Behaviour {
 public:
+    // Nothing is authored: a listener only marks where the game hears from.
+    template <class V>
+    void VisitFields(V& /*v*/) {}
+
     void OnEnable() override;
     void OnDisable() override;
 };

@@ -75,7 +75,7 @@ void AudioSource::Play() {
     if (!clip_) {
         return;
     }
-    const float gain = system_->SourceGain(*this);
+    const AudioSystem::SourceMix mix = system_->MixOf(*this);
     WithVoice([&](AudioVoice& v) {
         v.clip = clip_;
         v.position = 0.0;
@@ -83,7 +83,8 @@ void AudioSource::Play() {
         v.loop = loop_;
         v.playing = true;
         v.paused = false;
-        v.gain = gain;
+        v.gain = mix.gain;
+        v.pan = mix.pan;
         v.rampFromGain = true;
     });
 }
@@ -132,6 +133,10 @@ void AudioSource::SetTime(float seconds) {
 
 float AudioSource::CurrentGain() const {
     return WithVoice([](const AudioVoice& v) { return v.gain; });
+}
+
+float AudioSource::CurrentPan() const {
+    return WithVoice([](const AudioVoice& v) { return v.pan; });
 }
 
 void AudioSource::OnCreate() {

@@ -74,6 +74,9 @@ public:
 
     // The gain the mixer gives this source now (volume, group, distance, listener).
     float CurrentGain() const;
+    // Where the mixer places this source now, from -1 (all left) to 1 (all right): the side of
+    // the listener it is on, as far as it is positional.
+    float CurrentPan() const;
 
     void OnCreate() override;
     void OnEnable() override;

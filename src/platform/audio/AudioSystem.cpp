@@ -15,7 +15,6 @@ namespace platform {
 
 AudioSystem::AudioSystem(Engine& engine)
     : engine_(engine), library_(kSampleRate), device_(std::make_unique<NullAudioDevice>()) {
-    SetContentFolder(std::filesystem::path(RAILGUARD_SOURCE_CONTENT_DIR) / "sounds");
     engine_.AddSystem(*this);
 }
 
@@ -39,6 +38,11 @@ void AudioSystem::SetDevice(std::unique_ptr<AudioDevice> device) {
 void AudioSystem::SetListenerPaused(bool paused) {
     std::lock_guard lock(mutex_);
     listenerPaused_ = paused;
+}
+
+void AudioSystem::SetOutputMuted(bool muted) {
+    std::lock_guard lock(mutex_);
+    outputMuted_ = muted;
 }
 
 void AudioSystem::SetListenerVolume(float volume) {
@@ -68,32 +72,41 @@ void AudioSystem::ListenerGone(AudioListener& listener) {
     }
 }
 
-float AudioSystem::SourceGain(const AudioSource& source) const {
+AudioSystem::SourceMix AudioSystem::MixOf(const AudioSource& source) const {
     if (!source.IsActiveAndEnabled()) {
-        return 0.0f;
+        return {0.0f, 0.0f};
     }
     float distanceGain = 1.0f;
+    float side = 0.0f;
     if (source.spatialBlend_ > 0.0f) {
         if (AudioListener* listener = listener_.Get()) {
-            const float distance =
-                glm::length(source.GetTransform().Position() - listener->GetTransform().Position());
+            const Transform& ear = listener->GetTransform();
+            const glm::vec3 offset = source.GetTransform().Position() - ear.Position();
+            const float distance = glm::length(offset);
             distanceGain =
                 source.minDistance_ / std::clamp(distance, source.minDistance_, source.maxDistance_);
+            // How far to the listener's right the sound comes from; a sound at the listener's
+            // own place is heard in the middle.
+            if (distance > 1e-4f) {
+                side = glm::dot(offset / distance, ear.Right());
+            }
         }
     }
     const float spatial = 1.0f - source.spatialBlend_ + source.spatialBlend_ * distanceGain;
-    return source.volume_ * mixer_.GroupGain(source.group_) * listenerVolume_ * spatial;
+    return {source.volume_ * mixer_.GroupGain(source.group_) * listenerVolume_ * spatial,
+            source.spatialBlend_ * side};
 }
 
 void AudioSystem::RefreshGains() {
-    std::vector<float> gains;
-    gains.reserve(sources_.size());
+    std::vector<SourceMix> mixes;
+    mixes.reserve(sources_.size());
     for (const AudioSource* source : sources_) {
-        gains.push_back(SourceGain(*source));
+        mixes.push_back(MixOf(*source));
     }
     std::lock_guard lock(mutex_);
     for (std::size_t i = 0; i < sources_.size(); ++i) {
-        sources_[i]->voice_->gain = gains[i];
+        sources_[i]->voice_->gain = mixes[i].gain;
+        sources_[i]->voice_->pan = mixes[i].pan;
     }
 }
 
@@ -106,9 +119,16 @@ void AudioSystem::Render(float* out, int frames) {
     if (frames <= 0) {
         return;
     }
-    std::fill(out, out + frames, 0.0f);
+    const int samples = frames * kChannels;
+    std::fill(out, out + samples, 0.0f);
     std::lock_guard lock(mutex_);
     if (listenerPaused_) {
+        return;
+    }
+    if (outputMuted_) {
+        for (const auto& voice : voices_) {
+            VoiceMixer::Advance(*voice, static_cast<double>(frames) / kSampleRate);
+        }
         return;
     }
     mixList_.clear();
@@ -116,7 +136,7 @@ void AudioSystem::Render(float* out, int frames) {
         mixList_.push_back(voice.get());
     }
     VoiceMixer::Mix(mixList_, out, frames, kSampleRate);
-    for (int i = 0; i < frames; ++i) {
+    for (int i = 0; i < samples; ++i) {
         // A soft knee instead of hard clipping when many loud voices add up.
         const float x = out[i];
         out[i] =
@@ -137,12 +157,12 @@ void AudioSystem::Advance(double seconds) {
 bool AudioSystem::RenderToWav(const std::filesystem::path& file, float seconds) {
     RefreshGains();
     const auto frames = static_cast<std::size_t>(std::clamp(seconds, 0.0f, 3600.0f) * kSampleRate);
-    std::vector<float> mix(frames);
+    std::vector<float> mix(frames * kChannels);
     constexpr std::size_t kBlock = 1024;
     for (std::size_t done = 0; done < frames; done += kBlock) {
-        Render(mix.data() + done, static_cast<int>(std::min(kBlock, frames - done)));
+        Render(mix.data() + done * kChannels, static_cast<int>(std::min(kBlock, frames - done)));
     }
-    return WavFile::Write(file, mix, kSampleRate);
+    return WavFile::Write(file, mix, kSampleRate, kChannels);
 }
 
 }  // namespace platform

@@ -25,14 +25,16 @@ class Engine;
 class AudioSystem final : public EngineSystem {
 public:
     static constexpr int kSampleRate = 44100;
+    // The mix is stereo: buffers hold interleaved left, right pairs.
+    static constexpr int kChannels = 2;
 
     explicit AudioSystem(Engine& engine);
     ~AudioSystem() override;
     AudioSystem(const AudioSystem&) = delete;
     AudioSystem& operator=(const AudioSystem&) = delete;
 
-    // Recipes and the mixer come from `folder` (clips/ and Mixer.json); by default the game's
-    // content/sounds.
+    // Recipes and the mixer come from `folder` (clips/ and Mixer.json); until it is set there
+    // are no clips and only the master group.
     void SetContentFolder(const std::filesystem::path& folder);
     SoundLibrary& Library() { return library_; }
     AudioMixer& Mixer() { return mixer_; }
@@ -47,8 +49,13 @@ public:
     float ListenerVolume() const { return listenerVolume_; }
     void SetListenerVolume(float volume);
 
-    // Mixes the next `frames` samples (mono, kSampleRate) into `out`, moving playback on.
-    // Thread-safe: the sound card's thread calls it.
+    // Silences the output while playback goes on, as when nobody can hear the game (its
+    // window is minimised). Separate from the listener's pause, which the game controls.
+    bool OutputMuted() const { return outputMuted_; }
+    void SetOutputMuted(bool muted);
+
+    // Mixes the next `frames` sample pairs (stereo, kSampleRate) into `out`, which holds
+    // 2 x `frames` floats, moving playback on. Thread-safe: the sound card's thread calls it.
     void Render(float* out, int frames);
     // Moves playback on by `seconds` without mixing (the null device).
     void Advance(double seconds);
@@ -72,7 +79,11 @@ private:
     void Unregister(AudioSource& source);
     void SetListener(AudioListener* listener);
     void ListenerGone(AudioListener& listener);
-    float SourceGain(const AudioSource& source) const;
+    struct SourceMix {
+        float gain;
+        float pan;
+    };
+    SourceMix MixOf(const AudioSource& source) const;
 
     Engine& engine_;
     SoundLibrary library_;
@@ -84,6 +95,7 @@ private:
     Ref<AudioListener> listener_;
     bool listenerPaused_ = false;
     float listenerVolume_ = 1.0f;
+    bool outputMuted_ = false;
     std::mutex mutex_;
 };
 

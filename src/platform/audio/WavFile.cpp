@@ -34,8 +34,14 @@ std::uint16_t Get16(const unsigned char* p) {
 
 }  // namespace
 
-bool Write(const std::filesystem::path& file, std::span<const float> samples, int sampleRate) {
-    const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
+bool Write(const std::filesystem::path& file, std::span<const float> samples, int sampleRate, int channels) {
+    if (channels < 1 || channels > 8) {
+        Log::Error("Cannot write the WAV file {}: {} channels", file.string(), channels);
+        return false;
+    }
+    const auto frameBytes = static_cast<std::uint16_t>(2 * channels);
+    const auto dataBytes =
+        static_cast<std::uint32_t>(samples.size() / static_cast<std::size_t>(channels) * frameBytes);
     std::string out;
     out.reserve(44 + dataBytes);
     out += "RIFF";
@@ -43,14 +49,14 @@ bool Write(const std::filesystem::path& file, std::span<const float> samples, in
     out += "WAVEfmt ";
     Put32(out, 16);
     Put16(out, 1);  // PCM
-    Put16(out, 1);  // mono
+    Put16(out, static_cast<std::uint16_t>(channels));
     Put32(out, static_cast<std::uint32_t>(sampleRate));
-    Put32(out, static_cast<std::uint32_t>(sampleRate) * 2);
-    Put16(out, 2);
+    Put32(out, static_cast<std::uint32_t>(sampleRate) * frameBytes);
+    Put16(out, frameBytes);
     Put16(out, 16);
     out += "data";
     Put32(out, dataBytes);
-    for (float s : samples) {
+    for (float s : samples.first(dataBytes / 2)) {
         const float clamped = std::isfinite(s) ? std::clamp(s, -1.0f, 1.0f) : 0.0f;
         Put16(out, static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(clamped * 32767.0f))));
     }
@@ -86,9 +92,9 @@ bool Read(const std::filesystem::path& file, Data& data) {
             bits = Get16(p + body + 14);
         } else if (std::memcmp(p + at, "data", 4) == 0 && haveFormat && bits == 16 && data.channels > 0) {
             const std::size_t frames = size / (2u * static_cast<unsigned>(data.channels));
-            data.samples.resize(frames);
-            for (std::size_t i = 0; i < frames; ++i) {
-                const auto raw = static_cast<std::int16_t>(Get16(p + body + i * 2 * data.channels));
+            data.samples.resize(frames * static_cast<std::size_t>(data.channels));
+            for (std::size_t i = 0; i < data.samples.size(); ++i) {
+                const auto raw = static_cast<std::int16_t>(Get16(p + body + i * 2));
                 data.samples[i] = static_cast<float>(raw) / 32767.0f;
             }
             return true;

@@ -25,8 +25,4 @@ int ContentChecker::Run(const std::filesystem::path& folder, std::ostream& summa
     return 0;
 }
 
-std::filesystem::path ContentChecker::ResolveFolder(const std::optional<std::filesystem::path>& given) {
-    return given ? *given : std::filesystem::path(RAILGUARD_SOURCE_CONTENT_DIR);
-}
-
 }  // namespace platform

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <ostream>
 
 namespace platform {
@@ -13,9 +12,6 @@ public:
     // Prints each problem as "file: /json/pointer: what is wrong" to `problems` and returns
     // 1, or prints a one-line summary to `summary` and returns 0.
     static int Run(const std::filesystem::path& folder, std::ostream& summary, std::ostream& problems);
-
-    // The folder given on the command line, else the content folder of the source tree.
-    static std::filesystem::path ResolveFolder(const std::optional<std::filesystem::path>& given);
 };
 
 }  // namespace platform

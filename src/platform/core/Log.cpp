@@ -4,8 +4,10 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include <chrono>
 #include <map>
 #include <memory>
+#include <system_error>
 
 namespace platform::Log {
 
@@ -22,6 +24,8 @@ struct State {
         logger = std::make_shared<spdlog::logger>("railguard", console);
         logger->set_level(spdlog::level::debug);
         logger->set_pattern("[%H:%M:%S.%e] [%^%l%$] %v");
+        // A warning may be the last thing a run says before it is killed.
+        logger->flush_on(spdlog::level::warn);
     }
 };
 
@@ -51,9 +55,6 @@ spdlog::level::level_enum ToSpd(LogLevel level) {
 void Write(LogLevel level, std::string_view message) {
     State& state = GetState();
     state.logger->log(ToSpd(level), message);
-    if (level == LogLevel::Error) {
-        state.logger->flush();
-    }
     // A listener may remove itself; iterate over a copy.
     const auto listeners = state.listeners;
     for (const auto& [id, listener] : listeners) {
@@ -62,10 +63,26 @@ void Write(LogLevel level, std::string_view message) {
 }
 
 bool OpenFile(const std::filesystem::path& path) {
+    std::error_code error;
+    if (std::filesystem::exists(path, error)) {
+        auto previous = path;
+        previous.replace_extension(".previous" + path.extension().string());
+        std::filesystem::rename(path, previous, error);
+        if (error) {
+            Write(LogLevel::Warning, fmt::format("The previous log {} cannot be kept as {}: {}",
+                                                 path.string(), previous.string(), error.message()));
+        }
+    }
     try {
         auto file = std::make_shared<spdlog::sinks::basic_file_sink_mt>(path.string(), true);
         file->set_level(spdlog::level::debug);
-        GetState().logger->sinks().push_back(file);
+        State& state = GetState();
+        state.logger->sinks().push_back(file);
+        // What a run killed without warning said last is on disk within a second.
+        if (!spdlog::get(state.logger->name())) {
+            spdlog::register_logger(state.logger);
+        }
+        spdlog::flush_every(std::chrono::seconds(1));
         return true;
     } catch (const spdlog::spdlog_ex& e) {
         Write(LogLevel::Warning, fmt::format("Log file {} cannot be opened: {}", path.string(), e.what()));
@@ -73,7 +90,9 @@ bool OpenFile(const std::filesystem::path& path) {
     }
 }
 
-void SetConsoleLevel(LogLevel level) { GetState().logger->sinks().front()->set_level(ToSpd(level)); }
+void SetConsoleLevel(LogLevel level) {
+    GetState().logger->sinks().front()->set_level(ToSpd(level));
+}
 
 int AddListener(Listener listener) {
     State& state = GetState();
@@ -82,6 +101,8 @@ int AddListener(Listener listener) {
     return id;
 }
 
-void RemoveListener(int id) { GetState().listeners.erase(id); }
+void RemoveListener(int id) {
+    GetState().listeners.erase(id);
+}
 
 }  // namespace platform::Log

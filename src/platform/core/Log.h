@@ -11,7 +11,7 @@ namespace platform {
 
 enum class LogLevel { Debug, Info, Warning, Error, Off };
 
-// The game's log: console, and a file in the data folder once OpenFile is called. Listeners
+// The game's log: console, and a file once OpenFile is called. Listeners
 // see every message; tests use them to watch for errors.
 namespace Log {
 
@@ -34,7 +34,9 @@ void Error(fmt::format_string<Args...> format, Args&&... args) {
     Write(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
 }
 
-// Adds a file sink; returns false (and says why on the console) when the file cannot be opened.
+// Adds a file sink, flushed at every warning and error and at least once a second. A file
+// already at `path` (the previous run's log) is kept beside it as NAME.previous.EXT. Returns
+// false (and says why on the console) when the file cannot be opened.
 bool OpenFile(const std::filesystem::path& path);
 void SetConsoleLevel(LogLevel level);
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <cmath>
 
 #include "AudioFixture.h"
@@ -76,6 +78,7 @@ TEST_F(AudioSourceTest, SettingsAreClampedToSaneRanges) {
 }
 
 TEST_F(AudioSourceTest, GainComesFromVolumeGroupDistanceAndListener) {
+    audio().SetContentFolder(std::filesystem::path(RAILGUARD_SOURCE_CONTENT_DIR) / "sounds");  // the SFX group
     auto& listener = Make("Camera").AddComponent<platform::AudioListener>();
     listener.GetTransform().SetPosition({0.0f, 0.0f, -2.0f});
     auto& source = Source("Gun", Constant(10.0f));
@@ -131,9 +134,10 @@ TEST_F(AudioSourceTest, DestroyedSourcesLeaveTheMixAndTheEngineShutsDownCleanly)
     Source("B", Constant(1.0f)).Play();
     a.Play();
     engine().DestroyImmediate(a.GetSceneObject());
-    std::vector<float> out(256);
-    audio().Render(out.data(), static_cast<int>(out.size()));
-    EXPECT_NEAR(out[10], 0.5f, 1e-5f);  // only B is heard
+    std::vector<float> out(256 * platform::AudioSystem::kChannels);
+    audio().Render(out.data(), 256);
+    EXPECT_NEAR(out[20], 0.5f, 1e-5f);  // only B is heard, in both channels
+    EXPECT_NEAR(out[21], 0.5f, 1e-5f);
 }
 
 }  // namespace

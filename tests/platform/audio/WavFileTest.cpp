@@ -16,25 +16,29 @@ std::filesystem::path TempFile(const std::string& name) {
             name);
 }
 
-TEST(WavFile, WritesSixteenBitMonoThatReadsBack) {
-    const auto file = TempFile("tone.wav");
-    std::vector<float> samples(1000);
-    for (std::size_t i = 0; i < samples.size(); ++i) {
-        samples[i] = 0.9f * std::sin(static_cast<float>(i) * 0.05f);
+TEST(WavFile, WritesSixteenBitFramesThatReadBackInMonoAndStereo) {
+    for (const int channels : {1, 2}) {
+        SCOPED_TRACE(channels);
+        const auto file = TempFile("tone.wav");
+        std::vector<float> samples(1000);
+        for (std::size_t i = 0; i < samples.size(); ++i) {
+            // In stereo the even samples are the left channel, the odd ones the right.
+            samples[i] = (i % 2 == 0 ? 0.9f : -0.3f) * std::sin(static_cast<float>(i) * 0.05f);
+        }
+        samples[10] = 3.0f;           // out of range: clipped
+        samples[11] = std::nanf("");  // not a number: silence
+        ASSERT_TRUE(platform::WavFile::Write(file, samples, 22050, channels));
+        EXPECT_EQ(std::filesystem::file_size(file), 44u + 2000u);
+        platform::WavFile::Data data;
+        ASSERT_TRUE(platform::WavFile::Read(file, data));
+        EXPECT_EQ(data.sampleRate, 22050);
+        EXPECT_EQ(data.channels, channels);
+        ASSERT_EQ(data.Frames(), samples.size() / static_cast<std::size_t>(channels));
+        EXPECT_NEAR(data.At(250, channels - 1), samples[250 * channels + channels - 1], 1e-4f);
+        EXPECT_FLOAT_EQ(data.samples[10], 1.0f);
+        EXPECT_EQ(data.samples[11], 0.0f);
+        std::filesystem::remove(file);
     }
-    samples[10] = 3.0f;           // out of range: clipped
-    samples[11] = std::nanf("");  // not a number: silence
-    ASSERT_TRUE(platform::WavFile::Write(file, samples, 22050));
-    EXPECT_EQ(std::filesystem::file_size(file), 44u + 2000u);
-    platform::WavFile::Data data;
-    ASSERT_TRUE(platform::WavFile::Read(file, data));
-    EXPECT_EQ(data.sampleRate, 22050);
-    EXPECT_EQ(data.channels, 1);
-    ASSERT_EQ(data.samples.size(), samples.size());
-    EXPECT_NEAR(data.samples[500], samples[500], 1e-4f);
-    EXPECT_FLOAT_EQ(data.samples[10], 1.0f);
-    EXPECT_EQ(data.samples[11], 0.0f);
-    std::filesystem::remove(file);
 }
 
 TEST(WavFile, RefusesWhatIsNotAWavAndReportsUnwritablePaths) {
@@ -44,7 +48,8 @@ TEST(WavFile, RefusesWhatIsNotAWavAndReportsUnwritablePaths) {
     platform::WavFile::Data data;
     EXPECT_FALSE(platform::WavFile::Read(file, data));
     EXPECT_FALSE(platform::WavFile::Read(TempFile("missing.wav"), data));
-    EXPECT_FALSE(platform::WavFile::Write("/nonexistent-folder/x.wav", std::vector<float>(4), 44100));
+    EXPECT_FALSE(platform::WavFile::Write("/nonexistent-folder/x.wav", std::vector<float>(4), 44100, 2));
+    EXPECT_FALSE(platform::WavFile::Write(TempFile("none.wav"), std::vector<float>(4), 44100, 0));
     EXPECT_TRUE(log.HasError("Cannot write"));
     std::filesystem::remove(file);
 }
@@ -60,9 +65,12 @@ TEST_F(MixToWav, RendersTheNextSecondsOfTheMixAndMovesPlaybackOn) {
     ASSERT_TRUE(audio().RenderToWav(file, 1.0f));
     platform::WavFile::Data data;
     ASSERT_TRUE(platform::WavFile::Read(file, data));
-    ASSERT_EQ(data.samples.size(), static_cast<std::size_t>(kRate));
-    EXPECT_NEAR(data.samples[kRate / 4], 0.5f, 1e-3f);       // both
-    EXPECT_NEAR(data.samples[3 * kRate / 4], 0.25f, 1e-3f);  // B has ended
+    EXPECT_EQ(data.channels, 2);
+    ASSERT_EQ(data.Frames(), static_cast<std::size_t>(kRate));
+    for (int channel : {0, 1}) {
+        EXPECT_NEAR(data.At(kRate / 4, channel), 0.5f, 1e-3f);       // both
+        EXPECT_NEAR(data.At(3 * kRate / 4, channel), 0.25f, 1e-3f);  // B has ended
+    }
     EXPECT_NEAR(a.Time(), 1.0f, 1e-3f);
     EXPECT_FALSE(b.IsPlaying());
     std::filesystem::remove(file);
@@ -72,10 +80,12 @@ TEST_F(MixToWav, ManyLoudVoicesAreKeptUnderFullScale) {
     for (int i = 0; i < 32; ++i) {
         Source("V" + std::to_string(i), Constant(1.0f, 0.9f)).Play();
     }
-    std::vector<float> out(512);
-    audio().Render(out.data(), static_cast<int>(out.size()));
-    EXPECT_LE(out[100], 1.0f);
-    EXPECT_GT(out[100], 0.95f);
+    std::vector<float> out(512 * platform::AudioSystem::kChannels);
+    audio().Render(out.data(), 512);
+    for (float sample : {out[200], out[201]}) {
+        EXPECT_LE(sample, 1.0f);
+        EXPECT_GT(sample, 0.95f);
+    }
 }
 
 }  // namespace

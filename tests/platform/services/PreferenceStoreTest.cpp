@@ -12,7 +12,9 @@ namespace {
 
 using platform::PreferenceStore;
 
-void Write(const std::filesystem::path& path, const std::string& text) { std::ofstream(path) << text; }
+void Write(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream(path) << text;
+}
 
 std::string Read(const std::filesystem::path& path) {
     std::ifstream in(path);

@@ -17,13 +17,15 @@ public:
     std::string_view Name() const override { return "recording"; }
     void EndFrame(AudioSystem& system, float unscaledSeconds) override;
 
+    // Stereo frames, interleaved left, right.
     const std::vector<float>& Samples() const { return samples_; }
+    std::size_t Frames() const;
     bool WriteWav(const std::filesystem::path& file) const;
 
 private:
     std::vector<float> samples_;
     double owed_ = 0.0;  // fractions of a sample carried to the next frame
-    std::size_t maxSamples_;
+    std::size_t maxFrames_;
 };
 
 }  // namespace platform

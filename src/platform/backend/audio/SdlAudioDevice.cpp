@@ -11,14 +11,15 @@ namespace {
 
 void Callback(void* user, Uint8* stream, int bytes) {
     auto* system = static_cast<AudioSystem*>(user);
-    system->Render(reinterpret_cast<float*>(stream), bytes / static_cast<int>(sizeof(float)));
+    const int frameBytes = static_cast<int>(sizeof(float)) * AudioSystem::kChannels;
+    system->Render(reinterpret_cast<float*>(stream), bytes / frameBytes);
 }
 
 SDL_AudioDeviceID OpenWith(AudioSystem& system) {
     SDL_AudioSpec want{};
     want.freq = AudioSystem::kSampleRate;
     want.format = AUDIO_F32SYS;
-    want.channels = 1;
+    want.channels = AudioSystem::kChannels;
     want.samples = 1024;
     want.callback = Callback;
     want.userdata = &system;
@@ -30,13 +31,15 @@ SDL_AudioDeviceID OpenWith(AudioSystem& system) {
 }  // namespace
 
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(AudioSystem& system) {
-    auto device = OpenFirstDriver(system);
-    // The fallback's driver choice must not stick: a later Open tries the sound card again.
-    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
-    return device;
+    Opened opened = OpenFirstDriver(system);
+    if (opened.device == 0) {
+        return nullptr;
+    }
+    return std::unique_ptr<SdlAudioDevice>(new SdlAudioDevice(std::move(opened)));
 }
 
-std::unique_ptr<SdlAudioDevice> SdlAudioDevice::OpenFirstDriver(AudioSystem& system) {
+SdlAudioDevice::Opened SdlAudioDevice::OpenFirstDriver(AudioSystem& system) {
+    Opened opened;
     for (const bool dummy : {false, true}) {
         if (dummy) {
             SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
@@ -50,19 +53,48 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::OpenFirstDriver(AudioSystem& sys
             const char* driver = SDL_GetCurrentAudioDriver();
             Log::Info("Audio: SDL driver '{}'{}", driver ? driver : "?", dummy ? " (nothing is heard)" : "");
             SDL_PauseAudioDevice(id, 0);
-            return std::unique_ptr<SdlAudioDevice>(new SdlAudioDevice(id, driver ? driver : "sdl"));
+            opened = {id, driver ? driver : "sdl"};
+            break;
         }
         Log::Info("Audio: no sound card through '{}': {}",
                   SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "none", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
-    Log::Warning("Audio: no device could be opened; the game runs silently");
-    return nullptr;
+    // The fallback's driver choice must not stick: a later open tries the sound card again.
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (opened.device == 0) {
+        Log::Warning("Audio: no device could be opened; the game runs silently");
+    }
+    return opened;
+}
+
+void SdlAudioDevice::EndFrame(AudioSystem& system, float unscaledSeconds) {
+    if (device_ == 0) {
+        // Nothing opened after a loss: playback moves on silently, as on the null device.
+        system.Advance(unscaledSeconds);
+        return;
+    }
+    if (SDL_GetAudioDeviceStatus(device_) != SDL_AUDIO_STOPPED) {
+        return;
+    }
+    Log::Warning("Audio: the sound device ('{}') was lost; opening another", driver_);
+    Close();
+    Opened opened = OpenFirstDriver(system);
+    device_ = opened.device;
+    driver_ = opened.device ? std::move(opened.driver) : std::string("none");
+    ++reopens_;
+}
+
+void SdlAudioDevice::Close() {
+    if (device_ != 0) {
+        SDL_CloseAudioDevice(device_);  // waits for a callback under way
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        device_ = 0;
+    }
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
-    SDL_CloseAudioDevice(device_);  // waits for a callback under way
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    Close();
 }
 
 }  // namespace platform

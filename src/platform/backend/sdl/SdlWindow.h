@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -28,6 +29,10 @@ public:
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
+    // Shows a PNG picture as the window's icon; false, with `error` saying why, when the file
+    // is not a picture the window can use.
+    bool SetIcon(const std::filesystem::path& png, std::string& error);
+
     void Swap();
     glm::ivec2 WindowSize() const;
     glm::ivec2 DrawableSize() const;
@@ -35,6 +40,10 @@ public:
     void SetFullscreen(bool fullscreen);
     // Whether swaps wait for the display's refresh; when not, the loop paces itself.
     bool HasVsync() const { return vsync_; }
+    // Refreshes a second of the display the window is on; 0 when the display does not say.
+    int RefreshRate() const;
+    // Minimised (iconified): nothing of it is seen, and swaps may return at once.
+    bool Minimised() const;
     unsigned WindowId() const;
 
 private:

@@ -21,10 +21,12 @@ TEST_F(RecordingAudioDeviceTest, RecordsEachFramesRealTimeWithoutLosingFractions
     source.SetLoop(true);
     source.Play();
     Frames(60);  // 1/60 s is 735 samples exactly; 0.007 s frames are 308.7 samples
-    EXPECT_EQ(recorder->Samples().size(), 44100u);
+    EXPECT_EQ(recorder->Frames(), 44100u);
     Frames(1000, 0.007f);
-    EXPECT_NEAR(static_cast<double>(recorder->Samples().size()), 44100.0 * 8.0, 1.0);
-    EXPECT_FLOAT_EQ(recorder->Samples()[1000], 0.5f);
+    EXPECT_NEAR(static_cast<double>(recorder->Frames()), 44100.0 * 8.0, 1.0);
+    EXPECT_EQ(recorder->Samples().size(), 2 * recorder->Frames());  // stereo
+    EXPECT_FLOAT_EQ(recorder->Samples()[2000], 0.5f);
+    EXPECT_FLOAT_EQ(recorder->Samples()[2001], 0.5f);
     EXPECT_NEAR(source.Time(), 3.0f, 1e-3f);  // 8 s into a 5 s loop
 }
 
@@ -37,7 +39,7 @@ TEST_F(RecordingAudioDeviceTest, StopsGrowingAtItsLimitWhilePlaybackGoesOn) {
     source.SetClip(std::make_shared<platform::AudioClip>("one", std::vector<float>(44100 * 5, 0.5f), 44100));
     source.Play();
     Frames(60);
-    EXPECT_EQ(recorder->Samples().size(), 22050u);
+    EXPECT_EQ(recorder->Frames(), 22050u);
     EXPECT_NEAR(source.Time(), 1.0f, 1e-3f);
 }
 
