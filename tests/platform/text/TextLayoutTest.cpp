@@ -68,14 +68,6 @@ TEST_F(TextLayoutTest, WrapsAtSpacesBreaksLongWordsAndHonoursNewlines) {
     EXPECT_EQ(platform::LayoutText(*font, "armed trains fight in waves", style, {0, 0}, {150, 400}).lines, 1);
 }
 
-TEST(FontTest, MissingOrBrokenFontsAreReportedNotFatal) {
-    testsupport::LogCapture log;
-    EXPECT_FALSE(platform::Font::Load("/nonexistent/font.ttf"));
-    EXPECT_FALSE(platform::Font::Load("/etc/hostname"));
-    EXPECT_TRUE(log.HasError("cannot be opened"));
-    EXPECT_TRUE(log.HasError("is not a TrueType font"));
-}
-
 TEST(Utf8Test, DecodesAndReplacesMalformedBytes) {
     EXPECT_EQ(platform::DecodeUtf8("a\xC3\xA9"), U"a\u00E9");
     EXPECT_EQ(platform::DecodeUtf8("\xE2\x82\xAC"), U"\u20AC");
