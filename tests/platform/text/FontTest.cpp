@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -131,6 +132,39 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    "more than the"}),
     CaseName);
+
+// Copies of the real font with a few bytes changed anywhere: each is either refused at load or
+// bakes and lays out text like any font (under the sanitizers, without a fault).
+TEST(FontTest, MutatedCopiesAreRefusedOrDrawnNeverAFault) {
+    const std::string original = ReadAll(kFontFile);
+    testsupport::TempFolder folder;
+    const auto file = folder.Path() / "mutated.ttf";
+    std::mt19937 random(5);
+    int refused = 0;
+    testsupport::LogCapture log;
+    for (int copy = 0; copy < 48; ++copy) {
+        std::string bytes = original;
+        // The tables a rasteriser trusts most sit near the front; aim half the changes there.
+        const std::size_t span = copy % 2 ? bytes.size() : 4096;
+        for (int change = 0; change < 8; ++change) {
+            bytes[random() % span] = static_cast<char>(random());
+        }
+        Write(file, bytes);
+        const auto font = platform::Font::Load(file);
+        if (!font) {
+            ++refused;
+            continue;
+        }
+        for (const int size : {12, 40}) {
+            float pen = 0.0f;
+            for (char32_t c = platform::Font::kFirstCodepoint; c <= platform::Font::kLastCodepoint; ++c) {
+                const platform::GlyphQuad q = font->Glyph(size, c, pen, c + 1);
+                EXPECT_TRUE(std::isfinite(q.min.x) && std::isfinite(q.max.y));
+            }
+        }
+    }
+    EXPECT_EQ(static_cast<int>(log.errors.size()), refused);
+}
 
 TEST(FontTest, OpenGivesTheReasonWithoutLogging) {
     testsupport::LogCapture log;
