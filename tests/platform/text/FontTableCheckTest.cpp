@@ -24,8 +24,8 @@ TEST(FontTableCheck, NamesTheFontEntryAndTheFontFileThatCannotBeUsed) {
         problems.str(),
         "ui/fonts.json: /fonts/a~1b: Font /dev/zero cannot be read: it is a device, not a regular file\n"
         "ui/fonts.json: /fonts/bold: Font " +
-            broken + " is not a usable font: invalid stream operation\n2 problems in " + content.Root().string() +
-            "\n");
+            broken + " is not a usable font: invalid stream operation\n2 problems in " +
+            content.Root().string() + "\n");
 }
 
 }  // namespace
