@@ -16,7 +16,7 @@ namespace platform {
 AudioSystem::AudioSystem(Engine& engine)
     : engine_(engine), library_(kSampleRate), device_(std::make_unique<NullAudioDevice>()) {
     SetContentFolder(std::filesystem::path(RAILGUARD_SOURCE_CONTENT_DIR) / "sounds");
-    engine_.AddSystem(*this);
+    engine_.AddSystem(*this, SystemOrder::Audio);
 }
 
 AudioSystem::~AudioSystem() {

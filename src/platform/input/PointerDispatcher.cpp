@@ -70,7 +70,7 @@ PointerDispatcher::PointerDispatcher(Engine& engine)
       ui_(defaultUi_.get()),
       scene_(defaultScene_.get()) {
     engine_.Global<InputState>();  // input must be read before pointers are
-    engine_.AddSystem(*this);
+    engine_.AddSystem(*this, SystemOrder::Pointers);
 }
 
 PointerDispatcher::~PointerDispatcher() {
