@@ -10,6 +10,7 @@
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Random.h"
 #include "platform/core/RoutineScheduler.h"
+#include "platform/core/SystemOrder.h"
 #include "platform/core/Time.h"
 
 namespace platform {

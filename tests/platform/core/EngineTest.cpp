@@ -10,6 +10,7 @@
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Event.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/SystemOrder.h"
 #include "support/LogCapture.h"
 
 using platform::Engine;
