@@ -144,6 +144,15 @@ private:
     void Unregister(Component& component);
     void CompactRegistry();
 
+    struct OrderedSystem {
+        EngineSystem* system;
+        SystemOrder order;
+    };
+    template <class Phase>
+    void RunSystems(Phase phase);
+
+    static constexpr std::size_t kNoHole = static_cast<std::size_t>(-1);
+
     TimeState time_;
     Random random_;
     std::vector<std::unique_ptr<SceneObject>> objects_;
@@ -155,13 +164,6 @@ private:
     std::vector<Component*> destroyComponents_;
     std::vector<std::unique_ptr<SceneObject>> deadObjects_;
     std::vector<std::unique_ptr<Component>> deadComponents_;
-    struct OrderedSystem {
-        EngineSystem* system;
-        SystemOrder order;
-    };
-    template <class Phase>
-    void RunSystems(Phase phase);
-
     std::vector<OrderedSystem> systems_;  // by order, then by addition
     RoutineScheduler routines_;
     std::unordered_map<std::type_index, GlobalBase*> globals_;
@@ -169,8 +171,6 @@ private:
     double fixedAccumulator_ = 0.0;
     bool quitRequested_ = false;
     bool shuttingDown_ = false;
-
-    static constexpr std::size_t kNoHole = static_cast<std::size_t>(-1);
 };
 
 }  // namespace platform

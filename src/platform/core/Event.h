@@ -34,7 +34,8 @@ struct EventSubscription;
 //
 // A member-function subscriber must be an engine object: the event holds its life and never
 // calls it once it is destroyed, whether or not it unsubscribed, and drops the handler then.
-// Subscribing, unsubscribing and raising cost the same however many handlers there are.
+// Subscribing and unsubscribing never copy the handler list, so thousands of subscribers
+// come and go in time linear in their number.
 template <class... Args>
 class Event {
 public:
