@@ -16,7 +16,7 @@
 namespace platform {
 
 SceneManager::SceneManager(Engine& engine) : engine_(engine) {
-    engine_.AddSystem(*this);
+    engine_.AddSystem(*this, SystemOrder::Scenes);
 }
 
 SceneManager::~SceneManager() {

@@ -65,7 +65,7 @@ struct ColorWidth {
 }  // namespace
 
 RenderSystem::RenderSystem(Engine& engine) : engine_(engine) {
-    engine_.AddSystem(*this);
+    engine_.AddSystem(*this, SystemOrder::Render);
 }
 
 RenderSystem::~RenderSystem() {
