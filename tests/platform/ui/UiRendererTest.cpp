@@ -8,7 +8,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UiDrawList.h"
+#include "platform/render/ScreenDrawList.h"
 #include "platform/ui/UiRenderer.h"
 #include "support/EngineFixture.h"
 
@@ -30,7 +30,7 @@ protected:
     }
     std::pair<glm::vec2, glm::vec2> Bounds() const {
         glm::vec2 lo(1e9f), hi(-1e9f);
-        for (const UiVertex& v : list.Vertices()) {
+        for (const ScreenVertex& v : list.Vertices()) {
             lo = glm::min(lo, v.position);
             hi = glm::max(hi, v.position);
         }
@@ -39,7 +39,7 @@ protected:
 
     FontLibrary fonts;
     IconLibrary icons;
-    UiDrawList list;
+    ScreenDrawList list;
     Canvas& canvas = Make("Canvas").AddComponent<Canvas>();
 };
 
