@@ -1,8 +1,10 @@
 #pragma once
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include "platform/render/ScreenDrawList.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiShapes.h"
 
@@ -10,8 +12,6 @@ namespace platform {
 
 class FontLibrary;
 class IconLibrary;
-class ScreenDrawList;
-struct FontAtlas;
 
 // What a graphic draws with: the fonts and icons, and the screen draw list, placed at the
 // rectangle of the element being drawn. The canvas's drawing moves it from element to element.
@@ -31,12 +31,16 @@ public:
     void SetLayout(const RectTransform::Layout& layout) { layout_ = layout; }
 
     // A point of the element's own space, in screen pixels.
-    glm::vec2 ToScreen(glm::vec2 local) const;
+    glm::vec2 ToScreen(glm::vec2 local) const {
+        return glm::vec2(layout_.toCanvas * glm::vec3(local, 1.0f)) * scale_;
+    }
     // A shape in the element's own space, drawn where the element is.
     void AddShape(Shape shape);
     // A textured quad in screen pixels (corners counter-clockwise from the lower left).
     void AddScreenQuad(const glm::vec2 (&corners)[4], const glm::vec2 (&uvs)[4], glm::vec4 color,
-                       const FontAtlas* atlas);
+                       const FontAtlas* atlas) {
+        out_.AddQuad(corners, uvs, color, atlas);
+    }
 
 private:
     FontLibrary& fonts_;
