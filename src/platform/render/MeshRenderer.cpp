@@ -15,7 +15,8 @@ void MeshRenderer::OnCreate() {
 
 void MeshRenderer::Submit(RenderFrame& frame) {
     const Material& m = material_;
-    MeshDraw draw;
+    // Built where it lies in the list, so no draw of the thousands is copied.
+    MeshDraw& draw = frame.List().meshes.emplace_back();
     draw.primitive = primitive;
     draw.shader = m.Shader();
     draw.model = GetTransform().LocalToWorldMatrix();
@@ -29,7 +30,6 @@ void MeshRenderer::Submit(RenderFrame& frame) {
         draw.secondColor = m.GetColor("_StripeColor");
         draw.texture = glm::vec4(m.GetTextureScale("_MainTex"), m.GetTextureOffset("_MainTex"));
     }
-    frame.List().meshes.push_back(draw);
 }
 
 }  // namespace platform
