@@ -11,6 +11,10 @@ const platform::ComponentRegistration<GunStateMachine> kRegistration("GunStateMa
 
 void GunStateMachine::Init(Unit* unit, Gun* gun, Tower* tower, ITargetFinder* targetFinder) {
     parts = GunParts{unit, gun, tower, targetFinder};
+    // A machine made before is dropped with its states' subscriptions.
+    if (stateMachine_) {
+        stateMachine_->Abort();
+    }
     stateMachine_ = std::make_unique<VeyTools::StateMachineRoutine>("CannonModule", *this);
     SetInitialState();
 }
@@ -35,6 +39,13 @@ void GunStateMachine::ToIdleState() {
 void GunStateMachine::ToFightState() {
     if (GunState* state = CurrentState()) {
         state->ToFightState();
+    }
+}
+
+void GunStateMachine::OnDestroy() {
+    // The states subscribe to the unit, which may outlive this component.
+    if (stateMachine_) {
+        stateMachine_->Abort();
     }
 }
 

@@ -26,6 +26,7 @@ public:
     // Forwarded to the current state; nothing before Run.
     void ToIdleState() override;
     void ToFightState() override;
+    void OnDestroy() override;
 
     // None before Init.
     VeyTools::StateMachineRoutine* StateMachine() const { return stateMachine_.get(); }

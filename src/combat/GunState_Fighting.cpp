@@ -71,6 +71,10 @@ void GunState_Fighting::ToDeadState(platform::SceneObject& owner) {
     Switch(std::make_shared<GunState_Death>(owner));
 }
 
+void GunState_Fighting::Abort() {
+    StopWatchingUnit();
+}
+
 void GunState_Fighting::Unit_OnDie(Unit& unit) {
     ToDeadState(unit.GetSceneObject());
 }

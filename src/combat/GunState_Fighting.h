@@ -15,6 +15,8 @@ public:
 
     platform::Routine Enter() override;
     platform::Routine Exit() override;
+    // The machine went away without leaving this state: only the death watch is dropped.
+    void Abort() override;
     // Does nothing while the gun's unit is dead or gone.
     void Update() override;
     void ToIdleState() override;

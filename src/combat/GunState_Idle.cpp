@@ -45,6 +45,10 @@ void GunState_Idle::ToDeadState(platform::SceneObject& owner) {
     Switch(std::make_shared<GunState_Death>(owner));
 }
 
+void GunState_Idle::Abort() {
+    StopWatchingUnit();
+}
+
 void GunState_Idle::Unit_OnDie(Unit& unit) {
     ToDeadState(unit.GetSceneObject());
 }

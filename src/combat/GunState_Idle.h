@@ -14,6 +14,8 @@ public:
 
     platform::Routine Enter() override;
     platform::Routine Exit() override;
+    // The machine went away without leaving this state: only the death watch is dropped.
+    void Abort() override;
     // Ignored while the gun's unit is dead: a module that starts as a wreck never fights.
     void ToFightState() override;
     void ToDeadState(platform::SceneObject& owner) override;

@@ -172,7 +172,8 @@ TEST_F(TargetFinderTest, CarriageAndModuleFindersKeepToTheirKind) {
     auto& any = MakeFinder(20.0f);
     auto& carriages = MakeFinder<railguard::CarriageTargetFinder>(20.0f);
     auto& modules = MakeFinder<railguard::ModuleTargetFinder>(20.0f);
-    for (railguard::TargetFinder* finder : std::vector<railguard::TargetFinder*>{&any, &carriages, &modules}) {
+    for (railguard::TargetFinder* finder :
+         std::vector<railguard::TargetFinder*>{&any, &carriages, &modules}) {
         finder->DetectTarget();
     }
     EXPECT_EQ(any.Target(), &plain);

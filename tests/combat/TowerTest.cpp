@@ -30,7 +30,9 @@ protected:
     // The body looks along world +x; "ahead", "right" and "up" are in its frame.
     void PlaceTarget(float ahead, float right, float up) { target->SetPosition({ahead, up, -right}); }
     float Yaw() const { return railguard::Utils::DegTo180(tower->GetTransform().LocalEulerAngles().y); }
-    float Pitch() const { return railguard::Utils::DegTo180(muzzleObject->GetTransform().LocalEulerAngles().x); }
+    float Pitch() const {
+        return railguard::Utils::DegTo180(muzzleObject->GetTransform().LocalEulerAngles().x);
+    }
     // Each FocusOn turns by one frame's step.
     void Focus(int frames = 1) {
         for (int i = 0; i < frames; ++i) {
