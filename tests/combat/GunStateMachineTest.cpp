@@ -128,6 +128,18 @@ TEST_F(GunStateMachineTest, FindsTurnsAndFiresWhenAimedAndReady) {
     EXPECT_EQ(gun->shots.size(), 2u);
 }
 
+TEST_F(GunStateMachineTest, IdleTurnsOneStepTowardRestAndNoFurther) {
+    tower->towerSpeed = 60.0f;  // one degree a frame
+    tower->GetTransform().SetLocalEulerAngles({0, 30, 0});
+    unit->Init(kPlayer, health);
+    machine->Init(unit, gun, tower, finder);
+    Step();
+    machine->Run();
+    EXPECT_NEAR(Yaw(), 29.0f, 1e-3f);
+    Frames(5);
+    EXPECT_NEAR(Yaw(), 29.0f, 1e-3f);
+}
+
 TEST_F(GunStateMachineTest, DoesNotFireBeforeTheTurretIsOnTarget) {
     tower->towerSpeed = 60.0f;  // one degree a frame
     Enemy("Enemy", {10, 0, 10});
