@@ -1,0 +1,35 @@
+#pragma once
+
+#include "combat/GunParts.h"
+#include "combat/GunState.h"
+
+namespace railguard {
+
+// A gun at war. Each frame: forget a target that died, went inactive or left range; turn
+// toward a held one and fire when aimed and ready; with none, stop shooting and look for
+// one. Goes back to idle when the opposing train is beaten, and to death when its unit dies.
+class GunState_Fighting : public GunState {
+public:
+    GunState_Fighting(Unit* unit, Gun* gun, Tower* tower, ITargetFinder* targetFinder);
+    ~GunState_Fighting() override;
+
+    platform::Routine Enter() override;
+    platform::Routine Exit() override;
+    // The machine went away without leaving this state: only the death watch is dropped.
+    void Abort() override;
+    // Does nothing while the gun's unit is dead or gone.
+    void Update() override;
+    void ToIdleState() override;
+    void ToDeadState(platform::SceneObject& owner) override;
+
+protected:
+    void Unit_OnDie(Unit& unit);
+    void StopWatchingUnit();
+
+    GunParts parts;
+
+private:
+    bool watching_ = false;
+};
+
+}  // namespace railguard
