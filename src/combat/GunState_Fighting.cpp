@@ -18,8 +18,7 @@ GunState_Fighting::~GunState_Fighting() {
 
 platform::Routine GunState_Fighting::Enter() {
     if (Unit* unit = parts.unit.Get()) {
-        unit->OnDie.Subscribe(this, &GunState_Fighting::Unit_OnDie);
-        watching_ = true;
+        dieToken_ = unit->OnDie.Subscribe([this](Unit& dead) { Unit_OnDie(dead); });
     }
     co_return;
 }
@@ -80,11 +79,11 @@ void GunState_Fighting::Unit_OnDie(Unit& unit) {
 }
 
 void GunState_Fighting::StopWatchingUnit() {
-    if (watching_) {
+    if (dieToken_) {
         if (Unit* unit = parts.unit.Get()) {
-            unit->OnDie.Unsubscribe(this, &GunState_Fighting::Unit_OnDie);
+            unit->OnDie.Unsubscribe(dieToken_);
         }
-        watching_ = false;
+        dieToken_ = {};
     }
 }
 

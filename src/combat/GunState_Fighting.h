@@ -2,6 +2,7 @@
 
 #include "combat/GunParts.h"
 #include "combat/GunState.h"
+#include "platform/core/Event.h"
 
 namespace railguard {
 
@@ -29,7 +30,9 @@ protected:
     GunParts parts;
 
 private:
-    bool watching_ = false;
+    // States are not engine objects, so the subscription is held by token and ended in Exit
+    // or with the state.
+    platform::EventToken dieToken_;
 };
 
 }  // namespace railguard

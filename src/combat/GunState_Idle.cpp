@@ -16,8 +16,7 @@ GunState_Idle::~GunState_Idle() {
 
 platform::Routine GunState_Idle::Enter() {
     if (Unit* unit = parts.unit.Get()) {
-        unit->OnDie.Subscribe(this, &GunState_Idle::Unit_OnDie);
-        watching_ = true;
+        dieToken_ = unit->OnDie.Subscribe([this](Unit& dead) { Unit_OnDie(dead); });
     }
     if (parts.UnitAlive() && parts.tower) {
         parts.tower->FocusOn(nullptr, {});
@@ -54,11 +53,11 @@ void GunState_Idle::Unit_OnDie(Unit& unit) {
 }
 
 void GunState_Idle::StopWatchingUnit() {
-    if (watching_) {
+    if (dieToken_) {
         if (Unit* unit = parts.unit.Get()) {
-            unit->OnDie.Unsubscribe(this, &GunState_Idle::Unit_OnDie);
+            unit->OnDie.Unsubscribe(dieToken_);
         }
-        watching_ = false;
+        dieToken_ = {};
     }
 }
 
