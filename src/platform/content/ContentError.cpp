@@ -41,4 +41,16 @@ std::string JsonPointerAppend(std::string_view pointer, std::size_t index) {
     return std::string(pointer) + '/' + std::to_string(index);
 }
 
+std::string Excerpt(std::string_view text, std::size_t length) {
+    if (text.size() <= length) {
+        return std::string(text);
+    }
+    std::size_t end = length;
+    // Never cut a UTF-8 sequence in two.
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
+        --end;
+    }
+    return std::string(text.substr(0, end)) + "…";
+}
+
 }  // namespace platform

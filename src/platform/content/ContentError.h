@@ -36,4 +36,9 @@ private:
 std::string JsonPointerAppend(std::string_view pointer, std::string_view key);
 std::string JsonPointerAppend(std::string_view pointer, std::size_t index);
 
+// Authored text as a message quotes it: whole when short, else its first characters and
+// "…", so that a mistake the size of the file never floods the terminal.
+constexpr std::size_t kExcerptLength = 80;
+std::string Excerpt(std::string_view text, std::size_t length = kExcerptLength);
+
 }  // namespace platform

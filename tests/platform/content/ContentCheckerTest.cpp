@@ -74,6 +74,8 @@ TEST(ContentChecker, TheGameChecksContentFromTheCommandLine) {
 
 TEST(ContentChecker, FilesWithAFormatOfTheirOwnAreCheckedByTheirOwner) {
     testsupport::TempContent content;
+    content.Write("scenes/Build.json", R"({"type": "SceneBuildList", "scenes": ["scenes/Start"]})");
+    content.Write("scenes/Start.json", R"({"type": "Scene", "objects": []})");
     content.Write("ui/icons.json", R"({"icons": {"gear": [{"shape": "star"}]}})");
     content.Write("ui/fonts.json",
                   R"({"fonts": {"default": "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"}})");
