@@ -62,7 +62,8 @@ private:
     std::string Pointer() const {
         std::string pointer;
         for (const Frame& f : frames_) {
-            pointer = f.array ? JsonPointerAppend(pointer, f.next - 1) : JsonPointerAppend(pointer, Excerpt(f.key));
+            pointer =
+                f.array ? JsonPointerAppend(pointer, f.next - 1) : JsonPointerAppend(pointer, Excerpt(f.key));
         }
         return pointer;
     }
