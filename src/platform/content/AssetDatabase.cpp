@@ -78,8 +78,14 @@ void AssetDatabase::Scan() {
                 continue;  // linked folders are not followed; what they hold is inside anyway
             }
         }
-        if (path.extension() == ".json" && fs::is_regular_file(path, ec)) {
+        if (path.extension() != ".json") {
+            continue;
+        }
+        if (fs::is_regular_file(path, ec)) {
             files.push_back(path);
+        } else {
+            // A folder, device or pipe where a content file belongs would stop its reader.
+            errors_.push_back({relative, "", "is not a regular file"});
         }
     }
 

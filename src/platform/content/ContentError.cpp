@@ -16,7 +16,10 @@ std::string JoinErrors(const ContentErrors& errors) {
 }  // namespace
 
 std::string ContentError::ToString() const {
-    return file + ": " + (pointer.empty() ? std::string("/") : pointer) + ": " + message;
+    // Messages of other readers may quote whole values; none needs this much to say what is wrong.
+    constexpr std::size_t kMessageLength = 1000;
+    return file + ": " + (pointer.empty() ? std::string("/") : pointer) + ": " +
+           Excerpt(message, kMessageLength);
 }
 
 ContentException::ContentException(ContentErrors errors)

@@ -14,7 +14,8 @@ struct ContentError {
     std::string pointer;
     std::string message;
 
-    // "file: /json/pointer: message"; the whole document reads as "/".
+    // "file: /json/pointer: message"; the whole document reads as "/", and a message too long
+    // to read is cut.
     std::string ToString() const;
     bool operator==(const ContentError&) const = default;
 };

@@ -14,7 +14,13 @@ std::string Found(const nlohmann::json& value) {
 }
 
 std::string PathText(const std::string& path) {
-    return path.empty() ? "the top object" : "'" + Excerpt(path) + "'";
+    if (path.empty()) {
+        return "the top object";
+    }
+    std::string text = "'";
+    text += Excerpt(path);
+    text += '\'';
+    return text;
 }
 }  // namespace
 
@@ -73,7 +79,8 @@ bool FieldReader::FitsInFloat(const nlohmann::json& value, const std::string& po
     const double v = value.get<double>();
     constexpr double kMax = std::numeric_limits<float>::max();
     if (v > kMax || v < -kMax) {
-        AddError(pointer, "number " + Excerpt(value.dump()) + " is beyond the range of a float (about ±3.4e38)");
+        AddError(pointer,
+                 "number " + Excerpt(value.dump()) + " is beyond the range of a float (about ±3.4e38)");
         return false;
     }
     return true;

@@ -113,6 +113,10 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     {"prototypes/Gun.json: /: is a broken link (nothing at the place it names)"}},
         HostileCase{
+            "FolderInPlaceOfAFile",
+            [](const TempContent& c) { std::filesystem::create_directories(c.Root() / "ui" / "icons.json"); },
+            {"ui/icons.json: /: is not a regular file"}},
+        HostileCase{
             "PrototypesThatBuildEachOther",
             [](const TempContent& c) {
                 c.Write(
