@@ -37,13 +37,15 @@ struct Options {
     int jobs = 1;
     double timeoutSeconds = 30.0;
     double gameSeconds = 2.0;
+    std::vector<std::string> scenes;  // taken in turn; none: the build's first scene
 };
 
 void Usage() {
     std::cerr
         << "usage: railguard_content_fuzz --game PATH --content DIR [--count N] [--first I] [--seed S]\n"
-           "       [--jobs J] [--timeout SECONDS] [--game-seconds SECONDS] [--work DIR]\n"
-           "Mutation I uses the seed S + I, so --first I --count 1 repeats one of them.\n";
+           "       [--jobs J] [--timeout SECONDS] [--game-seconds SECONDS] [--work DIR] [--scene NAME]...\n"
+           "Mutation I depends only on S and I, so --first I --count 1 repeats one of them; the game\n"
+           "runs the --scene names in turn (none: the build's first scene).\n";
 }
 
 std::optional<Options> Parse(int argc, char** argv) {
@@ -71,6 +73,8 @@ std::optional<Options> Parse(int argc, char** argv) {
                 o.jobs = std::max(1, std::stoi(value));
             } else if (arg == "--timeout") {
                 o.timeoutSeconds = std::stod(value);
+            } else if (arg == "--scene") {
+                o.scenes.push_back(value);
             } else if (arg == "--game-seconds") {
                 o.gameSeconds = std::stod(value);
             } else {
@@ -154,16 +158,22 @@ void RunCase(const Options& o, int index, Tally& tally) {
     fs::create_directories(dir);
     const fs::path content = dir / "content";
     fs::copy(o.content, content, fs::copy_options::recursive);
-    std::mt19937_64 random(o.seed + static_cast<std::uint64_t>(index));
+    std::seed_seq seeds{static_cast<std::uint32_t>(o.seed), static_cast<std::uint32_t>(o.seed >> 32),
+                        static_cast<std::uint32_t>(index)};
+    std::mt19937_64 random(seeds);
     const std::string mutation = ContentMutator(content).Mutate(random);
     const auto timeout = std::chrono::milliseconds(static_cast<long long>(o.timeoutSeconds * 1000));
 
     const RunOutcome check =
         RunChild({o.game.string(), "--check-content", content.string()}, dir / "check.log", timeout);
-    const RunOutcome game =
-        RunChild({o.game.string(), "--headless", "--content", content.string(), "--data-dir",
-                  (dir / "data").string(), "--seed", "1", "--seconds", std::to_string(o.gameSeconds)},
-                 dir / "game.log", timeout);
+    std::vector<std::string> gameArgs = {
+        o.game.string(),         "--headless", "--content", content.string(), "--data-dir",
+        (dir / "data").string(), "--seed",     "1",         "--seconds",      std::to_string(o.gameSeconds)};
+    if (!o.scenes.empty()) {
+        gameArgs.insert(gameArgs.end(),
+                        {"--scene", o.scenes[static_cast<std::size_t>(index) % o.scenes.size()]});
+    }
+    const RunOutcome game = RunChild(gameArgs, dir / "game.log", timeout);
 
     std::lock_guard lock(tally.mutex);
     ++tally.gameRuns;
