@@ -141,15 +141,28 @@ struct Tally {
     }
 };
 
+// The last `lines` lines of `text`, each cut to a readable length.
 std::string LastLines(const std::string& text, std::size_t lines) {
-    std::size_t at = text.size();
-    while (lines-- > 0 && at > 0) {
-        at = text.rfind('\n', at - 1);
-        if (at == std::string::npos) {
-            return text;
+    constexpr std::size_t kLineLength = 200;
+    std::vector<std::string> kept;
+    std::size_t end = text.size();
+    while (kept.size() < lines && end > 0) {
+        const std::size_t newline = text.rfind('\n', end - 1);
+        const std::size_t start = newline == std::string::npos ? 0 : newline + 1;
+        if (end > start) {
+            std::string line = text.substr(start, std::min(end - start, kLineLength));
+            kept.insert(kept.begin(), end - start > kLineLength ? line + "..." : line);
         }
+        if (newline == std::string::npos) {
+            break;
+        }
+        end = newline;
     }
-    return text.substr(at + 1);
+    std::string result;
+    for (const std::string& line : kept) {
+        result += "    " + line + "\n";
+    }
+    return result;
 }
 
 void RunCase(const Options& o, int index, Tally& tally) {
@@ -186,14 +199,14 @@ void RunCase(const Options& o, int index, Tally& tally) {
             tally.Count(*fault);
             failed = true;
             std::cout << "#" << index << " " << what << " " << *fault << " after " << mutation << "\n"
-                      << LastLines(run->outputTail, 6) << "\n";
+                      << LastLines(run->outputTail, 6);
         }
     }
     if (!check.timedOut && check.code == 0 && game.code == 1 && !game.signalled) {
         // Content the check passed that the game refused: the check missed something.
         std::cout << "#" << index << " note: the check passed content the game refused, after " << mutation
                   << "\n"
-                  << LastLines(game.outputTail, 3) << "\n";
+                  << LastLines(game.outputTail, 3);
     }
     if (!failed) {
         fs::remove_all(dir);

@@ -146,6 +146,7 @@ void AssetDatabase::Scan() {
     AssetReferences references;
     for (PendingAsset& p : pending) {
         FieldReader reader(p.asset->File(), errors_, this);
+        reader.KeepReferences();
         try {
             reader.ReadFields(p.document, "", {"type"}, [&] { p.type->visit(reader, *p.asset); });
             if (!reader.Failed()) {

@@ -176,7 +176,9 @@ const Asset* FieldReader::ReadAsset(const nlohmann::json& value, const std::stri
         AddError(pointer, "no asset named '" + Excerpt(name) + "'");
         return nullptr;
     }
-    references_->push_back({asset, pointer});
+    if (references_) {
+        references_->push_back({asset, pointer});
+    }
     return asset;
 }
 

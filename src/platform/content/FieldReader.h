@@ -86,8 +86,12 @@ public:
         reader.references_ = references_;
         return reader;
     }
-    // Every asset reference resolved through this reader and the readers made from it.
-    const std::vector<AssetReference>& References() const { return *references_; }
+    // From now on keeps every asset reference resolved through this reader and the readers
+    // made from it (loading does, to find prototypes that build themselves; clones do not).
+    void KeepReferences() { references_ = std::make_shared<std::vector<AssetReference>>(); }
+    std::vector<AssetReference> References() const {
+        return references_ ? *references_ : std::vector<AssetReference>();
+    }
     // Whether any error was added through this reader.
     bool Failed() const { return failed_; }
     const std::string& File() const { return file_; }
@@ -126,7 +130,7 @@ private:
     const AssetDatabase* assets_;
     const TreeResolver* tree_;
     std::vector<Scope> scopes_;
-    std::shared_ptr<std::vector<AssetReference>> references_ = std::make_shared<std::vector<AssetReference>>();
+    std::shared_ptr<std::vector<AssetReference>> references_;
     bool failed_ = false;
 };
 
