@@ -34,8 +34,9 @@ std::optional<ContentError> SceneManager::MissingBuildList(const AssetDatabase& 
     if (assets.Get<SceneBuildList>(SceneBuildList::kAssetName)) {
         return std::nullopt;
     }
-    return ContentError{std::string(SceneBuildList::kAssetName) + ".json", "",
-                        "the content has no scene build list of type SceneBuildList (the game starts from it)"};
+    return ContentError{
+        std::string(SceneBuildList::kAssetName) + ".json", "",
+        "the content has no scene build list of type SceneBuildList (the game starts from it)"};
 }
 
 int SceneManager::SceneCount() const {

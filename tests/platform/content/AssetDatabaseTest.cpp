@@ -135,7 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFile{"NumberBeyondADouble", "a.json",
                    R"({"type": "Prototype", "root": {"position": [0, 1e400, 0]}})",
                    "a.json: /: unreadable JSON: number overflow parsing '1e400'"},
-        BrokenFile{"VectorBeyondAFloat", "a.json", R"({"type": "Prototype", "root": {"position": [0, 1e39, 0]}})",
+        BrokenFile{"VectorBeyondAFloat", "a.json",
+                   R"({"type": "Prototype", "root": {"position": [0, 1e39, 0]}})",
                    "a.json: /root/position/1: number 1e+39 is beyond the range of a float (about ±3.4e38)"},
         BrokenFile{
             "NumberBeyondAFloat", "a.json",
