@@ -152,6 +152,20 @@ TEST_F(GunStateMachineTest, DoesNotFireBeforeTheTurretIsOnTarget) {
 
 enum class Loss { LeavesRange, Dies, PointHidden, ChosenBeyondRange };
 
+std::string LossName(const ::testing::TestParamInfo<Loss>& info) {
+    switch (info.param) {
+        case Loss::LeavesRange:
+            return "LeavesRange";
+        case Loss::Dies:
+            return "Dies";
+        case Loss::PointHidden:
+            return "PointHidden";
+        case Loss::ChosenBeyondRange:
+            return "ChosenBeyondRange";
+    }
+    return "Unknown";
+}
+
 class GunTargetLossTest : public GunStateMachineTest, public ::testing::WithParamInterface<Loss> {};
 
 TEST_P(GunTargetLossTest, ForgetsAnInvalidTargetThenStopsAndDetectsTheNextFrame) {
@@ -188,7 +202,8 @@ TEST_P(GunTargetLossTest, ForgetsAnInvalidTargetThenStopsAndDetectsTheNextFrame)
 
 INSTANTIATE_TEST_SUITE_P(Losses, GunTargetLossTest,
                          ::testing::Values(Loss::LeavesRange, Loss::Dies, Loss::PointHidden,
-                                           Loss::ChosenBeyondRange));
+                                           Loss::ChosenBeyondRange),
+                         LossName);
 
 TEST_F(GunStateMachineTest, TransitionsMakeFreshStatesAndIgnoreRepeats) {
     StartFight();
@@ -245,7 +260,8 @@ TEST_P(GunDeathTest, AUnitThatDiesGoesToDeathForGood) {
     EXPECT_EQ(gun->shots.size(), shots);
 }
 
-INSTANTIATE_TEST_SUITE_P(FromIdleAndFighting, GunDeathTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(FromIdleAndFighting, GunDeathTest, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Fighting" : "Idle"); });
 
 class GunStartingDeadTest : public GunStateMachineTest, public ::testing::WithParamInterface<bool> {};
 
@@ -268,7 +284,8 @@ TEST_P(GunStartingDeadTest, AModuleThatStartsDeadNeverAimsOrFires) {
     EXPECT_NEAR(Yaw(), 30.0f, 1e-3f) << "not even the idle rest turn";
 }
 
-INSTANTIATE_TEST_SUITE_P(SwitchedOffOrNot, GunStartingDeadTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(SwitchedOffOrNot, GunStartingDeadTest, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "SwitchedOff" : "LeftOn"); });
 
 TEST_F(GunStateMachineTest, AMachineGoneBeforeItsUnitLeavesNothingSubscribed) {
     StartFight();
