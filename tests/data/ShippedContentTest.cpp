@@ -68,7 +68,8 @@ TEST_F(ShippedContent, HasTheTrainsItemsAndScenariosTheGameNeeds) {
                                  ? static_cast<int>(dynamic_cast<const ModuleSlotTemplate&>(*slot).SlotSize())
                                  : static_cast<int>(dynamic_cast<const CargoSlotTemplate&>(*slot).SlotSize());
             slotKinds.emplace(slot->Slot(), size);
-            layout += (slot->Slot() == SlotType::Module ? "M" : "C") + std::to_string(size);
+            layout += slot->Slot() == SlotType::Module ? 'M' : 'C';
+            layout += std::to_string(size);
         }
         layouts.insert(layout);
     }

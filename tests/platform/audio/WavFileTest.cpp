@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -78,7 +79,7 @@ TEST_F(MixToWav, RendersTheNextSecondsOfTheMixAndMovesPlaybackOn) {
 
 TEST_F(MixToWav, ManyLoudVoicesAreKeptUnderFullScale) {
     for (int i = 0; i < 32; ++i) {
-        Source("V" + std::to_string(i), Constant(1.0f, 0.9f)).Play();
+        Source(fmt::format("V{}", i), Constant(1.0f, 0.9f)).Play();
     }
     std::vector<float> out(512 * platform::AudioSystem::kChannels);
     audio().Render(out.data(), 512);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/content/FieldReader.h"
+#include "support/CaseName.h"
 
 using nlohmann::json;
 using platform::ContentErrors;
@@ -147,6 +148,7 @@ TEST(FieldReader, AbsentFieldsKeepTheirDefaultsAndEnumsTakeNumbers) {
 }
 
 struct BadCase {
+    const char* name;
     const char* json;
     const char* expected;  // the whole message, as printed
 };
@@ -163,32 +165,33 @@ TEST_P(FieldReaderErrors, NameThePlaceAndTheProblem) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, FieldReaderErrors,
     testing::Values(
-        BadCase{R"({"number": "three"})", "test.json: /number: expected an integer, found string"},
-        BadCase{R"({"number": 2.5})", "test.json: /number: expected an integer, found number"},
-        BadCase{R"({"small": 40000})", "test.json: /small: integer 40000 is outside -32768..32767"},
-        BadCase{R"({"number": 99999999999})",
+        BadCase{"IntegerAsText", R"({"number": "three"})", "test.json: /number: expected an integer, found string"},
+        BadCase{"FractionForInteger", R"({"number": 2.5})", "test.json: /number: expected an integer, found number"},
+        BadCase{"ShortOutOfRange", R"({"small": 40000})", "test.json: /small: integer 40000 is outside -32768..32767"},
+        BadCase{"IntOutOfRange", R"({"number": 99999999999})",
                 "test.json: /number: integer 99999999999 is outside -2147483648..2147483647"},
-        BadCase{R"({"flag": 1})", "test.json: /flag: expected true or false, found number"},
-        BadCase{R"({"size": "Huge"})",
+        BadCase{"NumberForFlag", R"({"flag": 1})", "test.json: /flag: expected true or false, found number"},
+        BadCase{"UnknownEnumName", R"({"size": "Huge"})",
                 "test.json: /size: 'Huge' is not one of Small = 0, Medium = 1, Large = 2"},
-        BadCase{R"({"size": 3})", "test.json: /size: 3 is not one of Small = 0, Medium = 1, Large = 2"},
-        BadCase{R"({"offset": [1, 2]})",
+        BadCase{"EnumValueOutOfRange", R"({"size": 3})", "test.json: /size: 3 is not one of Small = 0, Medium = 1, Large = 2"},
+        BadCase{"ShortVector", R"({"offset": [1, 2]})",
                 "test.json: /offset: expected an array of 3 numbers, found an array of 2 items"},
-        BadCase{R"({"list": [1, "x"]})", "test.json: /list/1: expected an integer, found string"},
-        BadCase{R"({"inners": [{}, {"count": true}]})",
+        BadCase{"WrongItemInList", R"({"list": [1, "x"]})", "test.json: /list/1: expected an integer, found string"},
+        BadCase{"WrongFieldInListedObject", R"({"inners": [{}, {"count": true}]})",
                 "test.json: /inners/1/count: expected an integer, found boolean"},
-        BadCase{R"({"inner": {"cuont": 1}})",
+        BadCase{"MisspelledField", R"({"inner": {"cuont": 1}})",
                 "test.json: /inner/cuont: unknown field 'cuont' (fields: count)"},
-        BadCase{R"({"inner": []})", "test.json: /inner: expected an object, found array"},
-        BadCase{R"({"shape": {"radius": 1}})", "test.json: /shape: missing \"type\""},
-        BadCase{R"({"shape": {"type": "Hexagon"}})",
+        BadCase{"ArrayForObject", R"({"inner": []})", "test.json: /inner: expected an object, found array"},
+        BadCase{"MissingType", R"({"shape": {"radius": 1}})", "test.json: /shape: missing \"type\""},
+        BadCase{"UnknownType", R"({"shape": {"type": "Hexagon"}})",
                 "test.json: /shape/type: unknown type 'Hexagon' (known: Disc, Square)"},
-        BadCase{R"({"shapes": [{"type": "Disc", "side": 2}]})",
+        BadCase{"FieldOfAnotherType", R"({"shapes": [{"type": "Disc", "side": 2}]})",
                 "test.json: /shapes/0/side: unknown field 'side' (fields: radius)"},
-        BadCase{R"({"a/b~": 1})",
+        BadCase{"PointerEscapes", R"({"a/b~": 1})",
                 "test.json: /a~1b~0: unknown field 'a/b~' (fields: flag, number, small, ratio, text, size, "
                 "offset, "
-                "list, maybe, inner, inners, shape, shapes, shared)"}));
+                "list, maybe, inner, inners, shape, shapes, shared)"}),
+    testsupport::ByName());
 
 TEST(FieldReader, ReportsEveryProblemNotOnlyTheFirst) {
     Everything e;

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/physics/PhysicsTestContext.h"
+#include "support/CaseName.h"
 
 namespace platform::test {
 namespace {
 
 struct ShotCase {
+    const char* name;
     CollisionDetectionMode mode;
     bool hits;
 };
@@ -40,9 +42,11 @@ TEST_P(FastShell, HitsThinWallOnlyWithContinuousDetection) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, FastShell,
-                         ::testing::Values(ShotCase{CollisionDetectionMode::Discrete, false},
-                                           ShotCase{CollisionDetectionMode::Continuous, true},
-                                           ShotCase{CollisionDetectionMode::ContinuousSpeculative, true}));
+                         ::testing::Values(ShotCase{"Discrete", CollisionDetectionMode::Discrete, false},
+                                           ShotCase{"Continuous", CollisionDetectionMode::Continuous, true},
+                                           ShotCase{"ContinuousSpeculative",
+                                                    CollisionDetectionMode::ContinuousSpeculative, true}),
+                         testsupport::ByName());
 
 }  // namespace
 }  // namespace platform::test

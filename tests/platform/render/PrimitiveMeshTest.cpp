@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "platform/render/PrimitiveMesh.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -10,6 +11,7 @@ using platform::PrimitiveMesh;
 using platform::PrimitiveType;
 
 struct ShapeCase {
+    const char* name;
     PrimitiveType type;
     glm::vec3 halfExtent;  // the bounds the shape must fill
     bool closed;
@@ -17,12 +19,12 @@ struct ShapeCase {
 };
 
 const ShapeCase kShapes[] = {
-    {PrimitiveType::Box, {0.5f, 0.5f, 0.5f}, true, false},
-    {PrimitiveType::Cylinder, {0.5f, 1.0f, 0.5f}, true, true},
-    {PrimitiveType::Sphere, {0.5f, 0.5f, 0.5f}, true, true},
-    {PrimitiveType::Cone, {0.5f, 0.5f, 0.5f}, true, true},
-    {PrimitiveType::Capsule, {0.5f, 1.0f, 0.5f}, true, true},
-    {PrimitiveType::Plane, {5.0f, 0.0f, 5.0f}, false, false},
+    {"Box", PrimitiveType::Box, {0.5f, 0.5f, 0.5f}, true, false},
+    {"Cylinder", PrimitiveType::Cylinder, {0.5f, 1.0f, 0.5f}, true, true},
+    {"Sphere", PrimitiveType::Sphere, {0.5f, 0.5f, 0.5f}, true, true},
+    {"Cone", PrimitiveType::Cone, {0.5f, 0.5f, 0.5f}, true, true},
+    {"Capsule", PrimitiveType::Capsule, {0.5f, 1.0f, 0.5f}, true, true},
+    {"Plane", PrimitiveType::Plane, {5.0f, 0.0f, 5.0f}, false, false},
 };
 
 class PrimitiveMeshTest : public ::testing::TestWithParam<ShapeCase> {};
@@ -61,7 +63,7 @@ TEST_P(PrimitiveMeshTest, FacesPointOutwardAndTheShapeFillsItsBounds) {
     EXPECT_FLOAT_EQ(mesh.maxY, hi.y);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllShapes, PrimitiveMeshTest, ::testing::ValuesIn(kShapes));
+INSTANTIATE_TEST_SUITE_P(AllShapes, PrimitiveMeshTest, ::testing::ValuesIn(kShapes), testsupport::ByName());
 
 TEST(PrimitiveTypeNames, ParseKnownNamesAndRejectOthers) {
     EXPECT_EQ(platform::ParsePrimitiveType("capsule"), PrimitiveType::Capsule);

@@ -12,6 +12,7 @@ namespace {
 // draw with is found without opening a window.
 TEST(FontTableCheck, NamesTheFontEntryAndTheFontFileThatCannotBeUsed) {
     testsupport::TempContent content;
+    content.WriteEmptyStartScene();
     content.Write("ui/broken.ttf", "not a font at all");
     const std::string broken = (content.Root() / "ui" / "broken.ttf").string();
     content.Write("ui/fonts.json", R"({"fonts": {"default": "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
