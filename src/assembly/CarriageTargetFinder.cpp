@@ -1,4 +1,4 @@
-#include "combat/CarriageTargetFinder.h"
+#include "assembly/CarriageTargetFinder.h"
 
 #include "assembly/Carriage.h"
 #include "combat/ITargetable.h"

@@ -1,4 +1,4 @@
-#include "combat/ModuleTargetFinder.h"
+#include "assembly/ModuleTargetFinder.h"
 
 #include "assembly/CarriageItemBase.h"
 #include "combat/ITargetable.h"
