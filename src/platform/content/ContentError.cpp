@@ -16,7 +16,8 @@ std::string JoinErrors(const ContentErrors& errors) {
 }  // namespace
 
 std::string ContentError::ToString() const {
-    return file + ": " + (pointer.empty() ? std::string("/") : pointer) + ": " + message;
+    return file + ": " + (pointer.empty() ? std::string("/") : pointer) + ": " +
+           (severity == ContentSeverity::Warning ? "warning: " : "") + message;
 }
 
 ContentException::ContentException(ContentErrors errors)

@@ -27,6 +27,19 @@ void BreakCopy(const testsupport::TempContent& copy) {
     std::ofstream(path) << json;
 }
 
+// Replaces the first `from` in the copy's `relative` file with `to`.
+void Edit(const testsupport::TempContent& copy, const std::string& relative, const std::string& from,
+          const std::string& to) {
+    const auto path = copy.Root() / relative;
+    std::stringstream text;
+    text << std::ifstream(path).rdbuf();
+    std::string json = text.str();
+    const auto at = json.find(from);
+    ASSERT_NE(at, std::string::npos) << from << " in " << relative;
+    json.replace(at, from.size(), to);
+    std::ofstream(path) << json;
+}
+
 }  // namespace
 
 TEST(ContentChecker, ShippedContentIsClean) {
@@ -85,4 +98,44 @@ TEST(ContentChecker, FilesWithAFormatOfTheirOwnAreCheckedByTheirOwner) {
     const auto assets = platform::AssetDatabase::Load(content.Root());
     EXPECT_TRUE(assets->Ok()) << "the asset database leaves them to their owners";
     EXPECT_EQ(assets->ForeignFiles().size(), 2u);
+}
+
+// The train builder skips a module entry for a slot the carriage lacks and copes with an item
+// of the wrong size: the checker warns and the game still starts.
+TEST(ContentChecker, WhatTheGameToleratesIsAWarning) {
+    testsupport::TempContent copy;
+    copy.CopyFrom(RAILGUARD_SOURCE_CONTENT_DIR);
+    Edit(copy, "data/InitialTrain.json", R"({"index": 2, "key": {"slotType": "Module", "id": 3}})",
+         R"({"index": 7, "key": {"slotType": "Module", "id": 3}})");
+    Edit(copy, "data/InitialTrain.json", R"({"index": 0, "key": {"slotType": "Module", "id": 1}})",
+         R"({"index": 0, "key": {"slotType": "Module", "id": 4}})");
+
+    std::ostringstream summary;
+    std::ostringstream problems;
+    EXPECT_EQ(platform::ContentChecker::Run(copy.Root(), summary, problems), 0) << problems.str();
+    EXPECT_EQ(summary.str().rfind("Content is usable, with 2 warnings: ", 0), 0u) << summary.str();
+    const std::string warnings = problems.str();
+    EXPECT_NE(warnings.find("data/InitialTrain.json: /train/carriages/0/modules/2/index: warning: "),
+              std::string::npos)
+        << warnings;
+    EXPECT_NE(warnings.find("data/InitialTrain.json: /train/carriages/0/modules/0/key: warning: "),
+              std::string::npos)
+        << warnings;
+
+    const GameRun checked = RunGame("--check-content " + copy.Root().string());
+    EXPECT_EQ(checked.exitCode, 0) << checked.output;
+    EXPECT_NE(checked.output.find(": warning: "), std::string::npos) << checked.output;
+
+    const GameRun started = RunGame("--headless --frames 2 --data-dir " + (copy.Root() / "saves").string() +
+                                    " --content " + copy.Root().string());
+    EXPECT_EQ(started.exitCode, 0) << started.output;
+    EXPECT_NE(started.output.find("warning: "), std::string::npos) << "the warnings are logged";
+
+    // An error beside the warnings still fails the check, counting both.
+    Edit(copy, "data/InitialTrain.json", R"({"index": 1, "key": {"slotType": "Module", "id": 9}})",
+         R"({"index": 0, "key": {"slotType": "Module", "id": 9}})");
+    std::ostringstream failedSummary;
+    std::ostringstream failed;
+    EXPECT_EQ(platform::ContentChecker::Run(copy.Root(), failedSummary, failed), 1);
+    EXPECT_NE(failed.str().find("1 problem and 2 warnings in "), std::string::npos) << failed.str();
 }
