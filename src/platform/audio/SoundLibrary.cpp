@@ -66,7 +66,10 @@ std::shared_ptr<const AudioClip> SoundLibrary::Make(const std::string& name) con
         Log::Error("Sound '{}' is left silent: its recipe has {} error(s)", name, reader.ErrorCount());
         return nullptr;
     }
-    return std::make_shared<AudioClip>(name, SoundSynth::Render(recipe, sampleRate_), sampleRate_);
+    // Synthesis waits until the samples are wanted for output: a headless run only times clips.
+    const int rate = sampleRate_;
+    return std::make_shared<AudioClip>(name, SoundSynth::SampleCount(recipe, rate), rate,
+                                       [recipe, rate] { return SoundSynth::Render(recipe, rate); });
 }
 
 std::vector<std::string> SoundLibrary::Names() const {
