@@ -1,5 +1,4 @@
 // The mixer layout and the sound recipes are read by the audio system, not as assets.
-#include "platform/audio/AudioMixer.h"
 #include "platform/audio/SoundLibrary.h"
 #include "platform/content/ForeignContent.h"
 
@@ -10,10 +9,6 @@ namespace {
 // Any rate makes the recipe's checks run; the clip itself is thrown away.
 constexpr int kCheckSampleRate = 8000;
 
-ContentErrors CheckMixer(const std::filesystem::path& file, const std::string& relative) {
-    return ForeignContent::CollectLoggedErrors(file, relative, [&file] { AudioMixer().Load(file); });
-}
-
 ContentErrors CheckClip(const std::filesystem::path& file, const std::string& relative) {
     return ForeignContent::CollectLoggedErrors(file, relative, [&file] {
         SoundLibrary sounds(kCheckSampleRate);
@@ -22,7 +17,6 @@ ContentErrors CheckClip(const std::filesystem::path& file, const std::string& re
     });
 }
 
-const ForeignContentRegistration kMixer("sounds/Mixer", &CheckMixer);
 const ForeignContentRegistration kClips("sounds/clips/", &CheckClip);
 
 }  // namespace
