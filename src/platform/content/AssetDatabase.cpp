@@ -10,7 +10,6 @@
 
 #include "platform/content/AssetName.h"
 #include "platform/content/FieldReader.h"
-#include "platform/content/ForeignContent.h"
 #include "platform/content/PolymorphicTypes.h"
 
 namespace fs = std::filesystem;
@@ -89,10 +88,6 @@ void AssetDatabase::Scan() {
         const std::string name = AssetName::FromRelativePath(path.lexically_relative(folder_));
         if (auto problem = AssetName::Problem(name)) {
             errors_.push_back({relative, "", "file name does not make a valid asset name: " + *problem});
-            continue;
-        }
-        if (ForeignContent::Find(name)) {
-            foreign_.push_back({name, relative, path});
             continue;
         }
         std::ifstream in(path, std::ios::binary);

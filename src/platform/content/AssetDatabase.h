@@ -36,14 +36,6 @@ public:
     const std::filesystem::path& Folder() const { return folder_; }
     std::size_t Count() const { return assets_.size(); }
 
-    // A file that another part of the engine reads in its own format (see ForeignContent).
-    struct ForeignFile {
-        std::string name;
-        std::string file;  // relative to the folder
-        std::filesystem::path path;
-    };
-    const std::vector<ForeignFile>& ForeignFiles() const { return foreign_; }
-
     const Asset* Find(std::string_view name) const;
     // The asset of that name when it is a T, else none.
     template <class T>
@@ -69,7 +61,6 @@ private:
     std::filesystem::path folder_;
     std::map<std::string, std::unique_ptr<Asset>, std::less<>> assets_;
     ContentErrors errors_;
-    std::vector<ForeignFile> foreign_;
 };
 
 }  // namespace platform

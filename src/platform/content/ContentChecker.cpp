@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/content/AssetDatabase.h"
-#include "platform/content/ForeignContent.h"
 
 namespace platform {
 
@@ -15,11 +14,7 @@ std::string Count(std::size_t n, const char* one, const char* many) {
 
 int ContentChecker::Run(const std::filesystem::path& folder, std::ostream& summary, std::ostream& problems) {
     const auto assets = AssetDatabase::Load(folder);
-    ContentErrors found = assets->Errors();
-    for (const auto& foreign : assets->ForeignFiles()) {
-        ContentErrors own = ForeignContent::Find(foreign.name)(foreign.path, foreign.file);
-        found.insert(found.end(), own.begin(), own.end());
-    }
+    const ContentErrors& found = assets->Errors();
     for (const ContentError& e : found) {
         problems << e.ToString() << '\n';
     }
@@ -36,8 +31,7 @@ int ContentChecker::Run(const std::filesystem::path& folder, std::ostream& summa
     }
     summary << (warnings > 0 ? "Content is usable, with " + Count(warnings, "warning", "warnings") + ": "
                              : std::string("Content is clean: "))
-            << assets->Count() << " assets and " << assets->ForeignFiles().size() << " other files in "
-            << assets->Folder().string() << '\n';
+            << assets->Count() << " assets in " << assets->Folder().string() << '\n';
     return 0;
 }
 

@@ -85,20 +85,47 @@ TEST(ContentChecker, TheGameChecksContentFromTheCommandLine) {
     EXPECT_NE(refused.output.find("burstCount"), std::string::npos);
 }
 
-TEST(ContentChecker, FilesWithAFormatOfTheirOwnAreCheckedByTheirOwner) {
-    testsupport::TempContent content;
-    content.Write("ui/icons.json", R"({"icons": {"gear": [{"shape": "star"}]}})");
-    content.Write("ui/fonts.json",
-                  R"({"fonts": {"default": "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"}})");
+// One mistake in a copy of the shipped content and the line the checker gives for it.
+struct BrokenContent {
+    const char* label;
+    const char* file;
+    const char* from;  // replaced by `to` in the file
+    const char* to;
+    const char* expected;
+    bool fatal = true;  // an error, not a warning
+};
+
+class BrokenContentTable : public testing::TestWithParam<BrokenContent> {};
+
+TEST_P(BrokenContentTable, TheCheckerNamesTheFileAndThePointer) {
+    const BrokenContent& c = GetParam();
+    testsupport::TempContent copy;
+    copy.CopyFrom(RAILGUARD_SOURCE_CONTENT_DIR);
+    Edit(copy, c.file, c.from, c.to);
     std::ostringstream summary;
     std::ostringstream problems;
-    EXPECT_EQ(platform::ContentChecker::Run(content.Root(), summary, problems), 1);
-    EXPECT_EQ(problems.str(), "ui/icons.json: /icons/gear/0/shape: unknown shape 'star'\n1 problem in " +
-                                  content.Root().string() + "\n");
-    const auto assets = platform::AssetDatabase::Load(content.Root());
-    EXPECT_TRUE(assets->Ok()) << "the asset database leaves them to their owners";
-    EXPECT_EQ(assets->ForeignFiles().size(), 2u);
+    EXPECT_EQ(platform::ContentChecker::Run(copy.Root(), summary, problems), c.fatal ? 1 : 0);
+    EXPECT_NE(problems.str().find(std::string(c.file) + ": " + c.expected), std::string::npos)
+        << problems.str();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BrokenContentTable,
+    testing::Values(BrokenContent{"IconShape", "ui/icons.json", R"("shape": "rounded")", R"("shape": "star")",
+                                  "/icons/cannon/0/shape: 'star' is not one of rect = 0"},
+                    BrokenContent{"IconMissingField", "ui/icons.json",
+                                  R"("shape": "circle", "center": [0.32, 0.48], )", R"("shape": "circle", )",
+                                  "/icons/cannon/1/center: missing"},
+                    BrokenContent{"FontPath", "ui/fonts.json", R"("bold": "/usr)", R"("bold": 3, "x": "/usr)",
+                                  "/fonts/bold: expected a string, found number"},
+                    BrokenContent{"MixerParent", "sounds/Mixer.json",
+                                  R"("parent": "Master", "volumeParameter": "SFXVolume")",
+                                  R"("parent": "Drums", "volumeParameter": "SFXVolume")",
+                                  "/groups/2/parent: no group 'Drums' comes before this one"},
+                    BrokenContent{"MixerVolume", "sounds/Mixer.json", R"({ "name": "Master" })",
+                                  R"({ "name": "Master", "volume": 90 })",
+                                  "/groups/0/volume: expected a number from -80 to 20"}),
+    [](const testing::TestParamInfo<BrokenContent>& info) { return std::string(info.param.label); });
 
 // The train builder skips a module entry for a slot the carriage lacks and copes with an item
 // of the wrong size: the checker warns and the game still starts.
