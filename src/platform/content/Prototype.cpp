@@ -12,9 +12,17 @@ namespace {
 const AssetRegistration<Prototype> kRegistration("Prototype");
 }  // namespace
 
+Prototype::~Prototype() = default;
+
+void Prototype::Validate(const AssetDatabase& assets, ContentErrors& errors) const {
+    if (read_) {
+        read_->RunComponentChecks(assets, File(), errors);
+    }
+}
+
 void Prototype::AfterRead(FieldReader& reader) {
     assets_ = reader.Assets();
-    CheckObjectTree(reader, {&root_, 1}, "/root", TreeTop::Root);
+    read_ = CheckObjectTree(reader, {&root_, 1}, "/root", TreeTop::Root);
 }
 
 SceneObject& Prototype::Instantiate(Engine& engine, Transform* parent) const {

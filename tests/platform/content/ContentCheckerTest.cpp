@@ -105,26 +105,53 @@ TEST_P(BrokenContentTable, TheCheckerNamesTheFileAndThePointer) {
     std::ostringstream summary;
     std::ostringstream problems;
     EXPECT_EQ(platform::ContentChecker::Run(copy.Root(), summary, problems), c.fatal ? 1 : 0);
-    EXPECT_NE(problems.str().find(std::string(c.file) + ": " + c.expected), std::string::npos)
-        << problems.str();
+    // One line names the file and holds the message (pointers into scenes are long).
+    std::istringstream lines(problems.str());
+    bool found = false;
+    for (std::string line; std::getline(lines, line);) {
+        found = found || (line.rfind(std::string(c.file) + ": /", 0) == 0 &&
+                          line.find(c.expected) != std::string::npos);
+    }
+    EXPECT_TRUE(found) << problems.str();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BrokenContentTable,
-    testing::Values(BrokenContent{"IconShape", "ui/icons.json", R"("shape": "rounded")", R"("shape": "star")",
-                                  "/icons/cannon/0/shape: 'star' is not one of rect = 0"},
-                    BrokenContent{"IconMissingField", "ui/icons.json",
-                                  R"("shape": "circle", "center": [0.32, 0.48], )", R"("shape": "circle", )",
-                                  "/icons/cannon/1/center: missing"},
-                    BrokenContent{"FontPath", "ui/fonts.json", R"("bold": "/usr)", R"("bold": 3, "x": "/usr)",
-                                  "/fonts/bold: expected a string, found number"},
-                    BrokenContent{"MixerParent", "sounds/Mixer.json",
-                                  R"("parent": "Master", "volumeParameter": "SFXVolume")",
-                                  R"("parent": "Drums", "volumeParameter": "SFXVolume")",
-                                  "/groups/2/parent: no group 'Drums' comes before this one"},
-                    BrokenContent{"MixerVolume", "sounds/Mixer.json", R"({ "name": "Master" })",
-                                  R"({ "name": "Master", "volume": 90 })",
-                                  "/groups/0/volume: expected a number from -80 to 20"}),
+    testing::Values(
+        BrokenContent{"IconShape", "ui/icons.json", R"("shape": "rounded")", R"("shape": "star")",
+                      "/icons/cannon/0/shape: 'star' is not one of rect = 0"},
+        BrokenContent{"IconMissingField", "ui/icons.json", R"("shape": "circle", "center": [0.32, 0.48], )",
+                      R"("shape": "circle", )", "/icons/cannon/1/center: missing"},
+        BrokenContent{"FontPath", "ui/fonts.json", R"("bold": "/usr)", R"("bold": 3, "x": "/usr)",
+                      "/fonts/bold: expected a string, found number"},
+        BrokenContent{"MixerParent", "sounds/Mixer.json",
+                      R"("parent": "Master", "volumeParameter": "SFXVolume")",
+                      R"("parent": "Drums", "volumeParameter": "SFXVolume")",
+                      "/groups/2/parent: no group 'Drums' comes before this one"},
+        BrokenContent{"MixerVolume", "sounds/Mixer.json", R"({ "name": "Master" })",
+                      R"({ "name": "Master", "volume": 90 })",
+                      "/groups/0/volume: expected a number from -80 to 20"},
+        BrokenContent{"SoundRecipeRange", "sounds/clips/Hit.json", R"("peak": 0.75)", R"("peak": 7.5)",
+                      "/peak: expected a number from 0 to 1"},
+        BrokenContent{"SoundRecipeNote", "sounds/clips/Main.json", R"("A3 C4 E4")", R"("A3 C4 E44")",
+                      "/layers/0/notes/0/1: \"E44\" is not a note name"},
+        BrokenContent{"SourceClip", "scenes/demo.json", R"("clip": "TapCommon")", R"("clip": "TapRare")",
+                      "/clip: warning: no sound recipe 'TapRare' (sounds/clips/TapRare.json)", false},
+        BrokenContent{"SourceGroup", "scenes/demo.json", R"("output": "SFX")", R"("output": "Sfx")",
+                      "/output: warning: no mixer group 'Sfx' in sounds/Mixer.json", false},
+        BrokenContent{
+            "PreviewTrain", "scenes/train-preview.json", R"("carriageID": 2)", R"("carriageID": 9)",
+            "/trains/0/train/carriages/1/carriageID: no entry has carriage id 9 in data/Carriages.json"},
+        BrokenContent{"PreviewTrainSlot", "scenes/train-preview.json", R"("index": 2)", R"("index": 5)",
+                      "/trains/0/train/carriages/0/modules/0/index: warning: carriage 1 has no slot 5",
+                      false},
+        BrokenContent{
+            "PrototypeWithoutTrain", "scenes/train-preview.json", R"("trainPrototype": "prototypes/Train")",
+            R"("trainPrototype": "prototypes/cargo/Crate")",
+            "/trainPrototype: the root object of prototypes/cargo/Crate.json has no 'Train' component"},
+        BrokenContent{"ConstructorWithoutPrototype", "scenes/train-preview.json",
+                      R"("trainPrototype": "prototypes/Train",)", "",
+                      "/trainPrototype: the train constructor needs this asset to build trains"}),
     [](const testing::TestParamInfo<BrokenContent>& info) { return std::string(info.param.label); });
 
 // The train builder skips a module entry for a slot the carriage lacks and copes with an item
