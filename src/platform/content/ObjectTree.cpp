@@ -131,7 +131,13 @@ std::optional<TreeTarget> LiveTree::Resolve(std::string_view path) const {
 }
 
 void DefinitionTree::KeepRead(const ComponentDef& def, std::unique_ptr<Component> component) {
+    decoded_[&def] = component.get();
     read_.emplace_back(&def, std::move(component));
+}
+
+const Component* DefinitionTree::Decoded(const ComponentDef& def) const {
+    const auto it = decoded_.find(&def);
+    return it == decoded_.end() ? nullptr : it->second;
 }
 
 void DefinitionTree::RunComponentChecks(const AssetDatabase& assets, const std::string& file,

@@ -35,6 +35,8 @@ public:
     std::optional<TreeTarget> Resolve(std::string_view path) const override;
 
     void KeepRead(const ComponentDef& def, std::unique_ptr<Component> component);
+    // The component read from `def`, or none when it had problems.
+    const Component* Decoded(const ComponentDef& def) const;
     // Runs the registered component checks on every component kept, naming `file`.
     void RunComponentChecks(const AssetDatabase& assets, const std::string& file,
                             ContentErrors& errors) const;
@@ -45,6 +47,7 @@ private:
     mutable std::map<const ComponentDef*, std::unique_ptr<Component>> standIns_;
     // After the stand-ins, so these go first: their fields may refer to stand-ins.
     std::vector<std::pair<const ComponentDef*, std::unique_ptr<Component>>> read_;
+    std::map<const ComponentDef*, const Component*> decoded_;
 };
 
 // Resolves paths among built objects.

@@ -33,7 +33,7 @@ SceneObject& Prototype::Instantiate(Engine& engine, Transform* parent) const {
     SceneObject& root = builder.Build(Root(), parent);
     ContentErrors errors;
     try {
-        if (!builder.Fill(File(), assets_, LiveTree({&root}, TreeTop::Root), errors)) {
+        if (!builder.Fill(File(), assets_, LiveTree({&root}, TreeTop::Root), errors, read_.get())) {
             throw ContentException(std::move(errors));
         }
     } catch (...) {
