@@ -57,8 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenTrain{
             "NoSuchSlot",
             R"([{"carriageID": 1, "modules": [{"index": 3, "key": {"slotType": "Module", "id": 2}}]}])",
-            "data/Trains.json: /trains/0/carriages/0/modules/0/index: warning: carriage 1 has no slot 3 (it has "
-            "3), so this entry is skipped"},
+            "data/Trains.json: /trains/0/carriages/0/modules/0/index: warning: carriage 1 has no slot 3 "
+            "(it has 3), so this entry is skipped"},
         BrokenTrain{
             "WrongSize",
             R"([{"carriageID": 1, "modules": [{"index": 1, "key": {"slotType": "Module", "id": 1}}]}])",
