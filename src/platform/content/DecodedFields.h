@@ -40,6 +40,14 @@ public:
     }
 
 private:
+    template <class M>
+    static constexpr bool Nested = Visitable<M> && !SelfReading<M>;
+
+    static const nlohmann::json& Absent() {
+        static const nlohmann::json none;
+        return none;
+    }
+
     struct Field {
         std::string_view name;
         const void* address;
@@ -62,13 +70,30 @@ private:
         void operator()(std::string_view name, M& member) {
             const Field* source = next < from.size() && from[next].name == name ? &from[next] : nullptr;
             ++next;
-            if constexpr (detail::CopiesAsDecoded<M>::value) {
-                if (source) {
-                    member = *static_cast<const M*>(source->address);
+            const auto it = fields.find(name);
+            if (source) {
+                const M& decoded = *static_cast<const M*>(source->address);
+                if constexpr (detail::CopiesAsDecoded<M>::value) {
+                    member = decoded;
                     return;
+                } else if constexpr (Nested<M>) {
+                    // A structure copies field by field, so references in it are still read.
+                    DecodedFields<M>::Copy(reader, decoded, member, it != fields.end() ? *it : Absent(),
+                                           JsonPointerAppend(pointer, name));
+                    return;
+                } else if constexpr (detail::IsVector<M>::value) {
+                    if constexpr (Nested<typename M::value_type>) {
+                        const nlohmann::json& items = it != fields.end() ? *it : Absent();
+                        member.resize(decoded.size());
+                        for (std::size_t i = 0; i < decoded.size(); ++i) {
+                            DecodedFields<typename M::value_type>::Copy(
+                                reader, decoded[i], member[i], i < items.size() ? items[i] : Absent(),
+                                JsonPointerAppend(JsonPointerAppend(pointer, name), i));
+                        }
+                        return;
+                    }
                 }
             }
-            const auto it = fields.find(name);
             if (it != fields.end()) {
                 reader.ReadValue(*it, JsonPointerAppend(pointer, name), member);
             }
