@@ -17,7 +17,12 @@ void UICommonButton::SetClickAction(std::function<void()> action, bool withSound
     }
     b->onClick.Clear();
     if (withSound) {
-        b->onClick.Subscribe(this, &UICommonButton::PlayTap);
+        // The button may outlive this component; the sound is played only while both live.
+        b->onClick.Subscribe([self = platform::Ref<UICommonButton>(this)] {
+            if (UICommonButton* common = self.Get()) {
+                common->PlayTap();
+            }
+        });
     }
     if (action) {
         b->onClick.Subscribe(std::move(action));

@@ -111,8 +111,18 @@ TEST_F(WidgetPointerTest, ATapPlaysTheSoundThenRunsOnlyTheLastBoundAction) {
     tap->tapSound->Stop();
     Tap(kTap);
     EXPECT_FALSE(tap->tapSound->IsPlaying()) << "a button that cannot be used is silent";
+    tap->SetInteractable(true);
     tap->Show(false);
     EXPECT_FALSE(tap->button->GetSceneObject().ActiveSelf());
+
+    // The engine's button outlives the game's: a tap then neither sounds nor reads the dead one.
+    tap->Show(true);
+    tap->SetClickAction([this] { calls.Add("after"); }, true);
+    platform::Button& button = *tap->button;
+    engine().DestroyImmediate(*tap);
+    Tap(kTap);
+    EXPECT_TRUE(button.IsAlive());
+    EXPECT_EQ(calls.calls, (Calls{"second after the sound", "after"}));
 }
 
 TEST_F(WidgetPointerTest, AHoldLastsFromPressToReleaseAndEndsWithTheButton) {

@@ -4,11 +4,14 @@
 
 #include <glm/vec3.hpp>
 
+#include "platform/content/AssetDatabase.h"
+#include "platform/content/Prototype.h"
 #include "platform/core/Transform.h"
 #include "platform/input/InputState.h"
 #include "platform/render/Camera.h"
 #include "platform/vcam/VirtualCamera.h"
 #include "support/EngineFixture.h"
+#include "support/TempContent.h"
 #include "world/Drag.h"
 #include "world/TrainCamera.h"
 #include "world/TrainCameraMover.h"
@@ -100,6 +103,27 @@ TEST_F(TrainCameraTest, LosingItsTrainOrItsMoverLeavesTheCameraWhereItIs) {
     camera->SetActive(false);
     camera->SetActive(true);
     EXPECT_EQ(camera->CameraMover(), nullptr);
+}
+
+TEST(TrainCameraContentTest, TheRigIsAuthoredAndStartsSwitchedOff) {
+    testsupport::TempContent content;
+    content.Write("prototypes/Rig.json", R"({"type": "Prototype", "root": {"name": "Rig", "components": [
+        {"type": "TrainCamera"}, {"type": "VirtualCamera", "followOffset": [-9, 4, 0]},
+        {"type": "TrainCameraMover", "speed": 0.02, "inertiaDamping": 3, "currentValue01": 0.5}]}})");
+    auto assets = platform::AssetDatabase::Load(content.Root());
+    ASSERT_TRUE(assets->Ok()) << assets->Errors().front().ToString();
+    platform::Engine engine(1u);
+    auto& camera = assets->Get<platform::Prototype>("prototypes/Rig")->Instantiate<TrainCamera>(engine);
+    EXPECT_FALSE(camera.GetSceneObject().ActiveSelf());
+    ASSERT_NE(camera.CameraMover(), nullptr) << "found on its object whatever the order";
+    ASSERT_NE(camera.VirtualCamera(), nullptr);
+    EXPECT_FLOAT_EQ(camera.CameraMover()->speed, 0.02f);
+    EXPECT_FLOAT_EQ(camera.CameraMover()->inertiaDamping, 3.0f);
+    camera.CameraMover()->Init(0.0f, 40.0f);
+    camera.SetActive(true);
+    engine.Step(0.1f);
+    EXPECT_FLOAT_EQ(camera.FollowOffset().z, -20.0f);
+    EXPECT_FLOAT_EQ(camera.FollowOffset().x, -9.0f);
 }
 
 class DragTest : public testsupport::EngineFixture {
