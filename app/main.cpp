@@ -86,6 +86,10 @@ int main(int argc, char** argv) {
         }
         return EXIT_FAILURE;
     }
+    if (auto missing = platform::SceneManager::MissingBuildList(*content)) {
+        platform::Log::Error("{}", missing->ToString());
+        return EXIT_FAILURE;
+    }
     platform::Engine engine(seed);
     engine.Global<platform::PreferenceStore>() = platform::PreferenceStore(dataDir / "prefs.json");
     auto& audio = engine.Global<platform::AudioSystem>();

@@ -1,10 +1,12 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Event.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/ScenePool.h"
 #include "platform/routine/Waits.h"
 
 namespace {
@@ -55,7 +57,8 @@ void BM_RoutinesResumedInOneFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RoutinesResumedInOneFrame)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
-struct Subscriber {
+// Member-function subscribers are engine objects; a plain one stands for a component here.
+struct Subscriber : platform::Object {
     float total = 0.0f;
     void OnChange(float v) { total += v; }
 };
@@ -72,5 +75,83 @@ void BM_EventRaisedToSubscribers(benchmark::State& state) {
     benchmark::DoNotOptimize(subscribers.front().total);
 }
 BENCHMARK(BM_EventRaisedToSubscribers)->Arg(10);
+
+// Components subscribe when made and unsubscribe when destroyed; a battle makes thousands.
+void BM_EventSubscribeThenUnsubscribeAll(benchmark::State& state) {
+    std::vector<Subscriber> subscribers(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        platform::Event<float> event;
+        for (Subscriber& s : subscribers) {
+            event.Subscribe(&s, &Subscriber::OnChange);
+        }
+        for (Subscriber& s : subscribers) {
+            event.Unsubscribe(&s, &Subscriber::OnChange);
+        }
+        benchmark::DoNotOptimize(event.HasSubscribers());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_EventSubscribeThenUnsubscribeAll)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
+
+// Returning objects to a pool deactivates them, which ends their routines.
+void BM_DeactivateObjectsRunningRoutines(benchmark::State& state) {
+    platform::Engine engine;
+    const auto count = static_cast<std::size_t>(state.range(0));
+    std::vector<Host*> hosts;
+    for (std::size_t i = 0; i < count; ++i) {
+        hosts.push_back(&engine.CreateObject("Pooled").AddComponent<Host>());
+    }
+    int resumes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine.Step(0.016f);  // lets the scheduler forget the routines ended last time
+        for (Host* host : hosts) {
+            host->GetSceneObject().SetActive(true);
+            host->StartRoutine(EveryFrame(resumes));
+        }
+        state.ResumeTiming();
+        for (Host* host : hosts) {
+            host->GetSceneObject().SetActive(false);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_DeactivateObjectsRunningRoutines)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
+
+void BM_ReturnObjectsToAPool(benchmark::State& state) {
+    platform::Engine engine;
+    auto pool = platform::MakeScenePool<Host>(
+        [&engine] { return &engine.CreateObject("Pooled").AddComponent<Host>(); });
+    const auto count = static_cast<std::size_t>(state.range(0));
+    std::vector<Host*> taken;
+    for (auto _ : state) {
+        state.PauseTiming();
+        taken.clear();
+        for (std::size_t i = 0; i < count; ++i) {
+            taken.push_back(&pool.Get());
+        }
+        state.ResumeTiming();
+        for (Host* host : taken) {
+            pool.Release(*host);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ReturnObjectsToAPool)->Arg(4000)->Unit(benchmark::kMillisecond);
+
+// A frame in which nothing is destroyed should not touch the component registry.
+void BM_FrameWithIdleComponents(benchmark::State& state) {
+    platform::Engine engine;
+    const auto count = static_cast<int>(state.range(0));
+    for (int i = 0; i < count; ++i) {
+        engine.CreateObject("Idle").AddComponent<Host>();
+    }
+    engine.Step(0.016f);
+    for (auto _ : state) {
+        engine.Step(0.016f);
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_FrameWithIdleComponents)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

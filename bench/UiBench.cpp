@@ -4,13 +4,13 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/ScreenDrawList.h"
 #include "platform/text/FontLibrary.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/IconLibrary.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UiDrawList.h"
 #include "platform/ui/UiRenderer.h"
 
 namespace {
@@ -50,7 +50,7 @@ void BM_UiScreenOf200Elements(benchmark::State& state) {
         label.text = "Autocannon 12/20";
         label.fontSize = 14;
     }
-    platform::UiDrawList list;
+    platform::ScreenDrawList list;
     for (auto _ : state) {
         platform::BuildUiDrawList(engine, {1920, 1080}, fonts, icons, list);
         benchmark::DoNotOptimize(list.Vertices().data());

@@ -4,55 +4,44 @@
 
 #include "data/AbilityData.h"
 #include "data/ModuleData.h"
-#include "data/ModuleTemplates.h"
 #include "data/ShootData.h"
+#include "data/ShootingModuleData.h"
 #include "data/ValueData.h"
 
-// The runtime data of each module kind. Health is the module's own clone of the template's;
-// shoot and ability data are the template's shared objects.
+// The runtime data of each module kind, each made from its template (ModuleTemplates.h) for a
+// team. Health is the module's own clone of the template's; shoot and ability data are the
+// template's shared objects.
 namespace railguard {
 
-template <class S, class T>
-class ShootingModuleData : public GunModuleData {
-public:
-    ShootingModuleData(const T& templateData, railguard::Team team)
-        : GunModuleData(templateData, team),
-          shootData_(templateData.ShootData()),
-          healthData_(templateData.HealthData()) {}
-
-    const std::shared_ptr<const S>& ShootData() const { return shootData_; }
-    const std::shared_ptr<ValueData>& HealthData() const { return healthData_; }
-
-private:
-    std::shared_ptr<const S> shootData_;
-    std::shared_ptr<ValueData> healthData_;
-};
-
-class CannonModuleData final : public ShootingModuleData<CannonShootData, CannonModuleTemplate> {
+class CannonModuleData final : public ShootingModuleData<CannonShootData> {
 public:
     using ShootingModuleData::ShootingModuleData;
 };
-class AutoCannonModuleData final : public ShootingModuleData<AutoCannonShootData, AutoCannonModuleTemplate> {
+class AutoCannonModuleData final : public ShootingModuleData<AutoCannonShootData> {
 public:
     using ShootingModuleData::ShootingModuleData;
 };
-class MortarModuleData final : public ShootingModuleData<MortarShootData, MortarModuleTemplate> {
+class MortarModuleData final : public ShootingModuleData<MortarShootData> {
 public:
     using ShootingModuleData::ShootingModuleData;
 };
-class RocketLauncherModuleData final
-    : public ShootingModuleData<RocketLauncherShootData, RocketLauncherModuleTemplate> {
+class RocketLauncherModuleData final : public ShootingModuleData<RocketLauncherShootData> {
 public:
     using ShootingModuleData::ShootingModuleData;
 };
-class RailgunModuleData final : public ShootingModuleData<CannonShootData, RailgunModuleTemplate> {
+class RailgunModuleData final : public ShootingModuleData<CannonShootData> {
 public:
     using ShootingModuleData::ShootingModuleData;
 };
 
 class MissilePODModuleData final : public GunModuleData {
 public:
-    MissilePODModuleData(const MissilePODModuleTemplate& templateData, railguard::Team team);
+    // `templateData` is a MissilePODModuleTemplate.
+    template <class Template>
+    MissilePODModuleData(const Template& templateData, railguard::Team team)
+        : GunModuleData(templateData, team),
+          healthData_(templateData.HealthData()),
+          abilityData_(templateData.MissilePODAbilityData()) {}
 
     const std::shared_ptr<ValueData>& HealthData() const { return healthData_; }
     const std::shared_ptr<const MissilePODAbilityData>& AbilityData() const { return abilityData_; }
@@ -62,10 +51,12 @@ private:
     std::shared_ptr<const MissilePODAbilityData> abilityData_;
 };
 
-class RocketBarragePODModuleData final
-    : public ShootingModuleData<RocketLauncherShootData, RocketBarragePODModuleTemplate> {
+class RocketBarragePODModuleData final : public ShootingModuleData<RocketLauncherShootData> {
 public:
-    RocketBarragePODModuleData(const RocketBarragePODModuleTemplate& templateData, railguard::Team team);
+    // `templateData` is a RocketBarragePODModuleTemplate.
+    template <class Template>
+    RocketBarragePODModuleData(const Template& templateData, railguard::Team team)
+        : ShootingModuleData(templateData, team), abilityData_(templateData.RocketBarragePODAbilityData()) {}
 
     const std::shared_ptr<const RocketBarragePODAbilityData>& AbilityData() const { return abilityData_; }
 
@@ -75,7 +66,13 @@ private:
 
 class AntiMissileModuleData final : public ModuleData {
 public:
-    AntiMissileModuleData(const AntiMissileModuleTemplate& templateData, railguard::Team team);
+    // `templateData` is an AntiMissileModuleTemplate.
+    template <class Template>
+    AntiMissileModuleData(const Template& templateData, railguard::Team team)
+        : ModuleData(templateData, team),
+          healthData_(templateData.HealthData()),
+          range_(templateData.Range()),
+          destroyDuration_(templateData.DestroyDuration()) {}
 
     const std::shared_ptr<ValueData>& HealthData() const { return healthData_; }
     float Range() const { return range_; }
@@ -89,7 +86,10 @@ private:
 
 class JammerModuleData final : public ModuleData {
 public:
-    JammerModuleData(const JammerTemplate& templateData, railguard::Team team);
+    // `templateData` is a JammerTemplate.
+    template <class Template>
+    JammerModuleData(const Template& templateData, railguard::Team team)
+        : ModuleData(templateData, team), healthData_(templateData.HealthData()) {}
 
     const std::shared_ptr<ValueData>& HealthData() const { return healthData_; }
 

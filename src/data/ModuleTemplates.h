@@ -3,11 +3,14 @@
 #include <memory>
 
 #include "data/AbilityData.h"
+#include "data/ModuleDataKinds.h"
+#include "data/ModuleKind.h"
 #include "data/ModuleTemplateData.h"
 #include "data/ShootData.h"
 
-// The authored module kinds, each named by its "type" in the plugable collection. Shoot and
-// ability data are shared with every module made from the template.
+// The authored module kinds, each named by its "type" in the plugable collection (registered in
+// ModuleTemplates.cpp) and making its runtime data of ModuleDataKinds.h. Shoot and ability data
+// are shared with every module made from the template.
 namespace railguard {
 
 // A gun template with shoot data of type S.
@@ -26,38 +29,30 @@ private:
     std::shared_ptr<const S> shootData_ = std::make_shared<const S>();
 };
 
-class CannonModuleTemplate final : public ShootingModuleTemplate<CannonShootData> {
-public:
-    std::shared_ptr<IPlugable> GetData(Team team) const override;
-};
+class CannonModuleTemplate final
+    : public ModuleKind<CannonModuleTemplate, ShootingModuleTemplate<CannonShootData>, CannonModuleData> {};
 
 // Also the minigun: an autocannon with long bursts and a short interval.
-class AutoCannonModuleTemplate final : public ShootingModuleTemplate<AutoCannonShootData> {
-public:
-    std::shared_ptr<IPlugable> GetData(Team team) const override;
-};
+class AutoCannonModuleTemplate final
+    : public ModuleKind<AutoCannonModuleTemplate, ShootingModuleTemplate<AutoCannonShootData>,
+                        AutoCannonModuleData> {};
 
-class MortarModuleTemplate final : public ShootingModuleTemplate<MortarShootData> {
-public:
-    std::shared_ptr<IPlugable> GetData(Team team) const override;
-};
+class MortarModuleTemplate final
+    : public ModuleKind<MortarModuleTemplate, ShootingModuleTemplate<MortarShootData>, MortarModuleData> {};
 
-class RocketLauncherModuleTemplate final : public ShootingModuleTemplate<RocketLauncherShootData> {
-public:
-    std::shared_ptr<IPlugable> GetData(Team team) const override;
-};
+class RocketLauncherModuleTemplate final
+    : public ModuleKind<RocketLauncherModuleTemplate, ShootingModuleTemplate<RocketLauncherShootData>,
+                        RocketLauncherModuleData> {};
 
-class RailgunModuleTemplate final : public ShootingModuleTemplate<CannonShootData> {
-public:
-    std::shared_ptr<IPlugable> GetData(Team team) const override;
-};
+class RailgunModuleTemplate final
+    : public ModuleKind<RailgunModuleTemplate, ShootingModuleTemplate<CannonShootData>, RailgunModuleData> {};
 
-class MissilePODModuleTemplate final : public GunModuleTemplate {
+class MissilePODModuleTemplate final
+    : public ModuleKind<MissilePODModuleTemplate, GunModuleTemplate, MissilePODModuleData> {
 public:
     const std::shared_ptr<const railguard::MissilePODAbilityData>& MissilePODAbilityData() const {
         return abilityData_;
     }
-    std::shared_ptr<IPlugable> GetData(Team team) const override;
 
     template <class V>
     void VisitFields(V& v) {
@@ -70,16 +65,17 @@ private:
         std::make_shared<const railguard::MissilePODAbilityData>();
 };
 
-class RocketBarragePODModuleTemplate final : public ShootingModuleTemplate<RocketLauncherShootData> {
+class RocketBarragePODModuleTemplate final
+    : public ModuleKind<RocketBarragePODModuleTemplate, ShootingModuleTemplate<RocketLauncherShootData>,
+                        RocketBarragePODModuleData> {
 public:
     const std::shared_ptr<const railguard::RocketBarragePODAbilityData>& RocketBarragePODAbilityData() const {
         return abilityData_;
     }
-    std::shared_ptr<IPlugable> GetData(Team team) const override;
 
     template <class V>
     void VisitFields(V& v) {
-        ShootingModuleTemplate::VisitFields(v);
+        ShootingModuleTemplate<RocketLauncherShootData>::VisitFields(v);
         v("rocketBarragePODAbilityData", abilityData_);
     }
 
@@ -88,11 +84,11 @@ private:
         std::make_shared<const railguard::RocketBarragePODAbilityData>();
 };
 
-class AntiMissileModuleTemplate final : public ModuleTemplateData {
+class AntiMissileModuleTemplate final
+    : public ModuleKind<AntiMissileModuleTemplate, ModuleTemplateData, AntiMissileModuleData> {
 public:
     float Range() const { return range_; }
     float DestroyDuration() const { return destroyDuration_; }
-    std::shared_ptr<IPlugable> GetData(Team team) const override;
 
     template <class V>
     void VisitFields(V& v) {
@@ -106,9 +102,6 @@ private:
     float destroyDuration_ = 0.0f;
 };
 
-class JammerTemplate final : public ModuleTemplateData {
-public:
-    std::shared_ptr<IPlugable> GetData(Team team) const override;
-};
+class JammerTemplate final : public ModuleKind<JammerTemplate, ModuleTemplateData, JammerModuleData> {};
 
 }  // namespace railguard

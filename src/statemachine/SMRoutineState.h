@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/routine/Routine.h"
+#include "platform/core/Routine.h"
 
 namespace VeyTools {
 

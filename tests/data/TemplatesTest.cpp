@@ -8,6 +8,7 @@
 #include "data/CarriageCollection.h"
 #include "data/LocomotiveCollection.h"
 #include "data/ModuleDataKinds.h"
+#include "data/ModuleTemplates.h"
 #include "data/PlugableCollection.h"
 #include "data/TrainPresets.h"
 #include "platform/content/AssetDatabase.h"

@@ -7,6 +7,7 @@
 
 #include "data/CargoTemplateData.h"
 #include "data/ModuleDataKinds.h"
+#include "data/ModuleTemplates.h"
 #include "data/TrainData.h"
 #include "platform/core/Random.h"
 #include "support/ReadContent.h"

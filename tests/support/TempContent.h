@@ -22,6 +22,12 @@ public:
         std::filesystem::copy(folder, Root() / relative, std::filesystem::copy_options::recursive);
     }
 
+    // The least the game needs to start: a build list naming one empty scene.
+    void WriteEmptyStartScene() const {
+        Write("scenes/Build.json", R"({"type": "SceneBuildList", "scenes": ["scenes/Start"]})");
+        Write("scenes/Start.json", R"({"type": "Scene", "objects": []})");
+    }
+
     const std::filesystem::path& Root() const { return folder_.Path(); }
 
 private:

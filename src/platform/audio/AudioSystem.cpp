@@ -15,7 +15,7 @@ namespace platform {
 
 AudioSystem::AudioSystem(Engine& engine)
     : engine_(engine), library_(kSampleRate), device_(std::make_unique<NullAudioDevice>()) {
-    engine_.AddSystem(*this);
+    engine_.AddSystem(*this, SystemOrder::Audio);
 }
 
 AudioSystem::~AudioSystem() {

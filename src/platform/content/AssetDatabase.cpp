@@ -9,9 +9,11 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/content/AssetName.h"
+#include "platform/content/ContentJson.h"
 #include "platform/content/FieldReader.h"
 #include "platform/content/ForeignContent.h"
 #include "platform/content/PolymorphicTypes.h"
+#include "platform/content/PrototypeCycles.h"
 
 namespace fs = std::filesystem;
 
@@ -22,12 +24,6 @@ namespace {
 bool IsInside(const fs::path& path, const fs::path& folder) {
     auto [folderEnd, pathIt] = std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
     return folderEnd == folder.end();
-}
-
-// nlohmann's messages begin with "[json.exception.parse_error.101] "; the rest is for people.
-std::string ParseMessage(const std::string& what) {
-    const auto close = what.find("] ");
-    return close == std::string::npos ? what : what.substr(close + 2);
 }
 
 struct PendingAsset {
@@ -74,12 +70,22 @@ void AssetDatabase::Scan() {
                 errors_.push_back({relative, "", "links to a place outside the content folder"});
                 continue;
             }
+            if (!fs::exists(target, ec)) {
+                errors_.push_back({relative, "", "is a broken link (nothing at the place it names)"});
+                continue;
+            }
             if (fs::is_directory(target, ec)) {
                 continue;  // linked folders are not followed; what they hold is inside anyway
             }
         }
-        if (path.extension() == ".json" && fs::is_regular_file(path, ec)) {
+        if (path.extension() != ".json") {
+            continue;
+        }
+        if (fs::is_regular_file(path, ec)) {
             files.push_back(path);
+        } else {
+            // A folder, device or pipe where a content file belongs would stop its reader.
+            errors_.push_back({relative, "", "is not a regular file"});
         }
     }
 
@@ -91,10 +97,6 @@ void AssetDatabase::Scan() {
             errors_.push_back({relative, "", "file name does not make a valid asset name: " + *problem});
             continue;
         }
-        if (ForeignContent::Find(name)) {
-            foreign_.push_back({name, relative, path});
-            continue;
-        }
         std::ifstream in(path, std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
@@ -102,13 +104,17 @@ void AssetDatabase::Scan() {
             errors_.push_back({relative, "", "cannot read the file"});
             continue;
         }
-        nlohmann::json document;
-        try {
-            document = nlohmann::json::parse(text.str());
-        } catch (const nlohmann::json::parse_error& e) {
-            errors_.push_back({relative, "", "malformed JSON: " + ParseMessage(e.what())});
+        // Foreign files are parsed here too, so that their owners never meet JSON nested
+        // beyond what any reader may recurse over.
+        std::optional<nlohmann::json> parsed = ParseContentJson(text.str(), relative, errors_);
+        if (!parsed) {
             continue;
         }
+        if (ForeignContent::Find(name)) {
+            foreign_.push_back({name, relative, path});
+            continue;
+        }
+        nlohmann::json document = std::move(*parsed);
         if (!document.is_object()) {
             errors_.push_back(
                 {relative, "", std::string("expected an object, found ") + document.type_name()});
@@ -124,7 +130,7 @@ void AssetDatabase::Scan() {
         const auto* entry = PolymorphicTypes<Asset>::Find(type->get<std::string>());
         if (!entry) {
             errors_.push_back({relative, "/type",
-                               "unknown asset type '" + type->get<std::string>() +
+                               "unknown asset type '" + Excerpt(type->get<std::string>()) +
                                    "' (known: " + PolymorphicTypes<Asset>::Names() + ")"});
             continue;
         }
@@ -137,8 +143,10 @@ void AssetDatabase::Scan() {
     }
 
     // Every asset exists before any is read, so references resolve whatever the file order.
+    AssetReferences references;
     for (PendingAsset& p : pending) {
         FieldReader reader(p.asset->File(), errors_, this);
+        reader.KeepReferences();
         try {
             reader.ReadFields(p.document, "", {"type"}, [&] { p.type->visit(reader, *p.asset); });
             if (!reader.Failed()) {
@@ -149,6 +157,13 @@ void AssetDatabase::Scan() {
             reader.AddError("", std::string("cannot be read: ") + e.what());
         }
         p.asset->broken_ = reader.Failed();
+        references[p.asset] = reader.References();
+    }
+    for (const auto& [name, asset] : assets_) {
+        if (auto cycle = PrototypeCycle(references, *asset)) {
+            errors_.push_back(std::move(*cycle));
+            asset->broken_ = true;
+        }
     }
     for (const auto& [name, asset] : assets_) {
         if (!asset->Broken()) {

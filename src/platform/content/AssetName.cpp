@@ -1,5 +1,7 @@
 #include "platform/content/AssetName.h"
 
+#include "platform/content/ContentError.h"
+
 namespace platform::AssetName {
 
 namespace {
@@ -13,13 +15,13 @@ std::optional<std::string> Problem(std::string_view name) {
         return "an asset name must not be empty";
     }
     if (name.front() == '/') {
-        return "asset name '" + std::string(name) + "' must be relative to the content folder";
+        return "asset name '" + Excerpt(name) + "' must be relative to the content folder";
     }
     bool segmentEmpty = true;
     for (char c : name) {
         if (c == '/') {
             if (segmentEmpty) {
-                return "asset name '" + std::string(name) + "' has an empty part";
+                return "asset name '" + Excerpt(name) + "' has an empty part";
             }
             segmentEmpty = true;
         } else if (!IsNameChar(c)) {
@@ -31,7 +33,7 @@ std::optional<std::string> Problem(std::string_view name) {
         }
     }
     if (segmentEmpty) {
-        return "asset name '" + std::string(name) + "' has an empty part";
+        return "asset name '" + Excerpt(name) + "' has an empty part";
     }
     return std::nullopt;
 }

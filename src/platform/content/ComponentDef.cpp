@@ -19,7 +19,8 @@ void ComponentDef::ReadContent(FieldReader& reader, const nlohmann::json& value,
     }
     type = ComponentRegistry::Find(it->get<std::string>());
     if (!type) {
-        reader.AddError(JsonPointerAppend(at, "type"), "unknown component type '" + it->get<std::string>() +
+        reader.AddError(JsonPointerAppend(at, "type"), "unknown component type '" +
+                                                           Excerpt(it->get<std::string>()) +
                                                            "' (known: " + ComponentRegistry::Names() + ")");
         return;
     }

@@ -2,12 +2,19 @@
 
 #include "platform/content/AssetDatabase.h"
 #include "platform/content/ForeignContent.h"
+#include "platform/content/SceneManager.h"
 
 namespace platform {
 
 int ContentChecker::Run(const std::filesystem::path& folder, std::ostream& summary, std::ostream& problems) {
     const auto assets = AssetDatabase::Load(folder);
     ContentErrors errors = assets->Errors();
+    // What the game needs to start, beyond each asset being right on its own.
+    if (assets->Ok()) {
+        if (auto missing = SceneManager::MissingBuildList(*assets)) {
+            errors.push_back(std::move(*missing));
+        }
+    }
     for (const auto& foreign : assets->ForeignFiles()) {
         ContentErrors own = ForeignContent::Find(foreign.name)(foreign.path, foreign.file);
         errors.insert(errors.end(), own.begin(), own.end());

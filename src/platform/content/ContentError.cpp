@@ -16,7 +16,10 @@ std::string JoinErrors(const ContentErrors& errors) {
 }  // namespace
 
 std::string ContentError::ToString() const {
-    return file + ": " + (pointer.empty() ? std::string("/") : pointer) + ": " + message;
+    // Messages of other readers may quote whole values; none needs this much to say what is wrong.
+    constexpr std::size_t kMessageLength = 1000;
+    return file + ": " + (pointer.empty() ? std::string("/") : pointer) + ": " +
+           Excerpt(message, kMessageLength);
 }
 
 ContentException::ContentException(ContentErrors errors)
@@ -39,6 +42,18 @@ std::string JsonPointerAppend(std::string_view pointer, std::string_view key) {
 
 std::string JsonPointerAppend(std::string_view pointer, std::size_t index) {
     return std::string(pointer) + '/' + std::to_string(index);
+}
+
+std::string Excerpt(std::string_view text, std::size_t length) {
+    if (text.size() <= length) {
+        return std::string(text);
+    }
+    std::size_t end = length;
+    // Never cut a UTF-8 sequence in two.
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
+        --end;
+    }
+    return std::string(text.substr(0, end)) + "…";
 }
 
 }  // namespace platform

@@ -14,7 +14,8 @@ struct ContentError {
     std::string pointer;
     std::string message;
 
-    // "file: /json/pointer: message"; the whole document reads as "/".
+    // "file: /json/pointer: message"; the whole document reads as "/", and a message too long
+    // to read is cut.
     std::string ToString() const;
     bool operator==(const ContentError&) const = default;
 };
@@ -35,5 +36,10 @@ private:
 // Appends one key to a JSON pointer, escaping '~' and '/' as JSON pointers do.
 std::string JsonPointerAppend(std::string_view pointer, std::string_view key);
 std::string JsonPointerAppend(std::string_view pointer, std::size_t index);
+
+// Authored text as a message quotes it: whole when short, else its first characters and
+// "…", so that a mistake the size of the file never floods the terminal.
+constexpr std::size_t kExcerptLength = 80;
+std::string Excerpt(std::string_view text, std::size_t length = kExcerptLength);
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/content/FieldReader.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/content/AssetDatabase.h"
 #include "platform/content/AssetName.h"
@@ -13,7 +14,13 @@ std::string Found(const nlohmann::json& value) {
 }
 
 std::string PathText(const std::string& path) {
-    return path.empty() ? "the top object" : "'" + path + "'";
+    if (path.empty()) {
+        return "the top object";
+    }
+    std::string text = "'";
+    text += Excerpt(path);
+    text += '\'';
+    return text;
 }
 }  // namespace
 
@@ -46,8 +53,8 @@ void FieldReader::ReadFields(const nlohmann::json& value, const std::string& poi
                 fields += fields.empty() ? "" : ", ";
                 fields += k;
             }
-            AddError(JsonPointerAppend(pointer, key),
-                     "unknown field '" + key + "'" +
+            AddError(JsonPointerAppend(pointer, Excerpt(key)),
+                     "unknown field '" + Excerpt(key) + "'" +
                          (fields.empty() ? " (this object has no fields)" : " (fields: " + fields + ")"));
         }
     }
@@ -66,6 +73,17 @@ bool FieldReader::ExpectType(const nlohmann::json& value, const std::string& poi
         AddError(pointer, std::string("expected ") + expected + ", found " + Found(value));
     }
     return ok;
+}
+
+bool FieldReader::FitsInFloat(const nlohmann::json& value, const std::string& pointer) {
+    const double v = value.get<double>();
+    constexpr double kMax = std::numeric_limits<float>::max();
+    if (v > kMax || v < -kMax) {
+        AddError(pointer,
+                 "number " + Excerpt(value.dump()) + " is beyond the range of a float (about ±3.4e38)");
+        return false;
+    }
+    return true;
 }
 
 std::optional<std::int64_t> FieldReader::ReadInteger(const nlohmann::json& value, const std::string& pointer,
@@ -100,7 +118,7 @@ std::optional<std::size_t> FieldReader::ReadEnum(const nlohmann::json& value, co
                 return i;
             }
         }
-        AddError(pointer, "'" + text + "' is not one of " + choices);
+        AddError(pointer, "'" + Excerpt(text) + "' is not one of " + choices);
         return std::nullopt;
     }
     if (value.is_number_integer()) {
@@ -125,6 +143,15 @@ bool FieldReader::ReadFloats(const nlohmann::json& value, const std::string& poi
                                                 : Found(value)));
         return false;
     }
+    bool fits = true;
+    for (int i = 0; i < count; ++i) {
+        fits = FitsInFloat(value[static_cast<std::size_t>(i)],
+                           JsonPointerAppend(pointer, static_cast<std::size_t>(i))) &&
+               fits;
+    }
+    if (!fits) {
+        return false;
+    }
     for (int i = 0; i < count; ++i) {
         out[i] = value[static_cast<std::size_t>(i)].get<float>();
     }
@@ -146,7 +173,11 @@ const Asset* FieldReader::ReadAsset(const nlohmann::json& value, const std::stri
     }
     const Asset* asset = assets_ ? assets_->Find(name) : nullptr;
     if (!asset) {
-        AddError(pointer, "no asset named '" + name + "'");
+        AddError(pointer, "no asset named '" + Excerpt(name) + "'");
+        return nullptr;
+    }
+    if (references_) {
+        references_->push_back({asset, pointer});
     }
     return asset;
 }
@@ -188,7 +219,7 @@ std::optional<TreeTarget> FieldReader::ReadTreeTarget(const nlohmann::json& valu
     }
     auto target = tree_->Resolve(path);
     if (!target) {
-        AddError(pointer, "no object at path '" + path + "'");
+        AddError(pointer, "no object at path '" + Excerpt(path) + "'");
     }
     return target;
 }
@@ -215,7 +246,7 @@ void FieldReader::ReportNoComponent(const std::string& pointer, const std::strin
     if (component.empty()) {
         AddError(pointer, "object " + PathText(path) + " has no component of the kind this field needs");
     } else {
-        AddError(pointer, "object " + PathText(path) + " has no component '" + component +
+        AddError(pointer, "object " + PathText(path) + " has no component '" + Excerpt(component) +
                               "' of the kind this field needs");
     }
 }

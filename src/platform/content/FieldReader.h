@@ -19,6 +19,7 @@
 
 #include "platform/content/Asset.h"
 #include "platform/content/AssetRef.h"
+#include "platform/content/AssetReference.h"
 #include "platform/content/ContentError.h"
 #include "platform/content/EnumNames.h"
 #include "platform/content/PolymorphicTypes.h"
@@ -78,9 +79,18 @@ public:
     void ReadValue(const nlohmann::json& value, const std::string& pointer, T& out);
 
     void AddError(const std::string& pointer, std::string message);
-    // A reader of the same file into the same error list that resolves object paths in `tree`.
+    // A reader of the same file into the same error list (and reference list) that resolves
+    // object paths in `tree`.
     FieldReader WithTree(const TreeResolver& tree) const {
-        return FieldReader(file_, errors_, assets_, &tree);
+        FieldReader reader(file_, errors_, assets_, &tree);
+        reader.references_ = references_;
+        return reader;
+    }
+    // From now on keeps every asset reference resolved through this reader and the readers
+    // made from it (loading does, to find prototypes that build themselves; clones do not).
+    void KeepReferences() { references_ = std::make_shared<std::vector<AssetReference>>(); }
+    std::vector<AssetReference> References() const {
+        return references_ ? *references_ : std::vector<AssetReference>();
     }
     // Whether any error was added through this reader.
     bool Failed() const { return failed_; }
@@ -102,6 +112,8 @@ private:
     const nlohmann::json* Claim(std::string_view name);
     const std::string& CurrentPointer() const { return scopes_.back().pointer; }
     bool ExpectType(const nlohmann::json& value, const std::string& pointer, bool ok, const char* expected);
+    // Whether the number `value` is within the range of a float (else it would read as infinite).
+    bool FitsInFloat(const nlohmann::json& value, const std::string& pointer);
     std::optional<std::int64_t> ReadInteger(const nlohmann::json& value, const std::string& pointer,
                                             std::int64_t min, std::int64_t max);
     std::optional<std::size_t> ReadEnum(const nlohmann::json& value, const std::string& pointer,
@@ -118,6 +130,7 @@ private:
     const AssetDatabase* assets_;
     const TreeResolver* tree_;
     std::vector<Scope> scopes_;
+    std::shared_ptr<std::vector<AssetReference>> references_;
     bool failed_ = false;
 };
 
@@ -162,7 +175,9 @@ void FieldReader::ReadValue(const nlohmann::json& value, const std::string& poin
             out = static_cast<T>(*v);
         }
     } else if constexpr (std::is_floating_point_v<T>) {
-        if (ExpectType(value, pointer, value.is_number(), "a number")) {
+        // A double holds any number the parser accepts; a float does not.
+        if (ExpectType(value, pointer, value.is_number(), "a number") &&
+            (!std::is_same_v<T, float> || FitsInFloat(value, pointer))) {
             out = value.get<T>();
         }
     } else if constexpr (std::is_same_v<T, std::string>) {
@@ -208,7 +223,7 @@ void FieldReader::ReadValue(const nlohmann::json& value, const std::string& poin
                 const auto* entry = PolymorphicTypes<Element>::Find(typeName->template get<std::string>());
                 if (!entry) {
                     AddError(JsonPointerAppend(pointer, "type"),
-                             "unknown type '" + typeName->template get<std::string>() +
+                             "unknown type '" + Excerpt(typeName->template get<std::string>()) +
                                  "' (known: " + PolymorphicTypes<Element>::Names() + ")");
                     return;
                 }

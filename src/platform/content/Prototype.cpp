@@ -1,5 +1,8 @@
 #include "platform/content/Prototype.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/content/AssetRegistration.h"
 #include "platform/content/ObjectBuilder.h"
 #include "platform/content/ObjectTree.h"
@@ -10,6 +13,18 @@ namespace platform {
 
 namespace {
 const AssetRegistration<Prototype> kRegistration("Prototype");
+
+// The prototypes whose clones are being built on this thread, outermost first: a component
+// that clones its own prototype while it is made would otherwise recurse without end.
+thread_local std::vector<const Prototype*> tBuilding;
+
+class BuildingGuard {
+public:
+    explicit BuildingGuard(const Prototype& prototype) { tBuilding.push_back(&prototype); }
+    ~BuildingGuard() { tBuilding.pop_back(); }
+    BuildingGuard(const BuildingGuard&) = delete;
+    BuildingGuard& operator=(const BuildingGuard&) = delete;
+};
 }  // namespace
 
 void Prototype::AfterRead(FieldReader& reader) {
@@ -21,6 +36,12 @@ SceneObject& Prototype::Instantiate(Engine& engine, Transform* parent) const {
     if (Broken()) {
         throw ContentException({{File(), "", "the prototype has content errors and cannot be cloned"}});
     }
+    if (std::find(tBuilding.begin(), tBuilding.end(), this) != tBuilding.end()) {
+        throw ContentException({{File(), "/root",
+                                 "a clone of this prototype clones it again while it is built, which would "
+                                 "never end"}});
+    }
+    const BuildingGuard guard(*this);
     ObjectBuilder builder(engine);
     SceneObject& root = builder.Build(Root(), parent);
     ContentErrors errors;

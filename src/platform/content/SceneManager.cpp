@@ -16,7 +16,7 @@
 namespace platform {
 
 SceneManager::SceneManager(Engine& engine) : engine_(engine) {
-    engine_.AddSystem(*this);
+    engine_.AddSystem(*this, SystemOrder::Scenes);
 }
 
 SceneManager::~SceneManager() {
@@ -24,12 +24,19 @@ SceneManager::~SceneManager() {
 }
 
 void SceneManager::SetContent(const AssetDatabase& assets) {
-    const auto* buildList = assets.Get<SceneBuildList>(SceneBuildList::kAssetName);
-    if (!buildList) {
-        throw ContentException({{std::string(SceneBuildList::kAssetName) + ".json", "",
-                                 "the content has no scene build list of type SceneBuildList"}});
+    if (auto missing = MissingBuildList(assets)) {
+        throw ContentException({std::move(*missing)});
     }
-    buildList_ = buildList;
+    buildList_ = assets.Get<SceneBuildList>(SceneBuildList::kAssetName);
+}
+
+std::optional<ContentError> SceneManager::MissingBuildList(const AssetDatabase& assets) {
+    if (assets.Get<SceneBuildList>(SceneBuildList::kAssetName)) {
+        return std::nullopt;
+    }
+    return ContentError{
+        std::string(SceneBuildList::kAssetName) + ".json", "",
+        "the content has no scene build list of type SceneBuildList (the game starts from it)"};
 }
 
 int SceneManager::SceneCount() const {

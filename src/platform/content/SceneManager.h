@@ -3,8 +3,10 @@
 #include <cstddef>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "platform/content/ContentError.h"
 #include "platform/content/ObjectBuilder.h"
 #include "platform/content/SceneLoad.h"
 #include "platform/core/EngineSystem.h"
@@ -37,6 +39,8 @@ public:
     // Takes the build list ("scenes/Build") from `assets`, which must outlive the loads.
     // Throws ContentException when it has none.
     void SetContent(const AssetDatabase& assets);
+    // Why SetContent would refuse `assets`, or nothing; the content check runs it too.
+    static std::optional<ContentError> MissingBuildList(const AssetDatabase& assets);
     int SceneCount() const;
     // The build index of the loaded scene; -1 before the first load completes.
     int ActiveSceneIndex() const { return activeIndex_; }

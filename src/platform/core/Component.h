@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/core/Object.h"
-#include "platform/routine/Routine.h"
+#include "platform/core/Routine.h"
 
 namespace platform {
 

@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/LiveCount.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
@@ -12,12 +14,45 @@
 namespace platform {
 
 namespace {
-Engine* current = nullptr;
+
+// The live engines of this thread, oldest first; the last is the current one.
+thread_local std::vector<Engine*> engines;
+
+// What was alive on this thread before its first live engine began.
+struct Baseline {
+    std::int64_t objects = 0;
+    std::int64_t subscriptions = 0;
+};
+thread_local Baseline baseline;
+
+void MakeCurrent(Engine* engine) {
+    std::erase(engines, engine);
+    engines.push_back(engine);
+}
+
+void ReportSurvivors() {
+#ifndef NDEBUG
+    const std::int64_t objects = LiveCount<Object>::Now() - baseline.objects;
+    const std::int64_t subscriptions = LiveCount<EventSubscription>::Now() - baseline.subscriptions;
+    if (objects > 0 || subscriptions > 0) {
+        Log::Warning("The engine shut down with {} engine objects and {} event subscriptions still alive",
+                     std::max<std::int64_t>(objects, 0), std::max<std::int64_t>(subscriptions, 0));
+    }
+#endif
+}
+
 }  // namespace
 
-Engine::Engine(std::uint32_t seed) : random_(seed), routines_(time_), previous_(current) { current = this; }
+Engine::Engine(std::uint32_t seed) : random_(seed), routines_(time_) {
+    if (engines.empty()) {
+        baseline = {LiveCount<Object>::Now(), LiveCount<EventSubscription>::Now()};
+    }
+    engines.push_back(this);
+}
 
 Engine::~Engine() {
+    // Life calls made while tearing down find this engine, not a newer one.
+    MakeCurrent(this);
     shuttingDown_ = true;
     // Roots go first, newest first, so later objects (which may watch earlier ones) leave first.
     while (!roots_.empty()) {
@@ -31,17 +66,22 @@ Engine::~Engine() {
         globalOrder_.pop_back();
     }
     globals_.clear();
-    current = previous_;
+    std::erase(engines, this);
+    if (engines.empty()) {
+        ReportSurvivors();
+    }
 }
 
 Engine& Engine::Current() {
-    if (!current) {
-        throw std::logic_error("no engine is running");
+    if (engines.empty()) {
+        throw std::logic_error("no engine is running on this thread");
     }
-    return *current;
+    return *engines.back();
 }
 
-bool Engine::HasCurrent() { return current != nullptr; }
+bool Engine::HasCurrent() {
+    return !engines.empty();
+}
 
 SceneObject& Engine::CreateObject(std::string name, Transform* parent) {
     auto object = std::make_unique<SceneObject>(*this, std::move(name));
@@ -64,7 +104,8 @@ void Engine::Call(Component& component, const char* what, F&& call) {
     } catch (const std::exception& e) {
         Log::Error("{} of a component on '{}' threw: {}", what, component.GetSceneObject().Name(), e.what());
     } catch (...) {
-        Log::Error("{} of a component on '{}' threw an unknown exception", what, component.GetSceneObject().Name());
+        Log::Error("{} of a component on '{}' threw an unknown exception", what,
+                   component.GetSceneObject().Name());
     }
 }
 
@@ -252,15 +293,22 @@ void Engine::DestroyImmediate(SceneObject& object) {
 void Engine::Unregister(Component& component) {
     if (component.registryIndex_ != Component::kNotRegistered) {
         components_[component.registryIndex_] = nullptr;
+        firstRegistryHole_ = std::min(firstRegistryHole_, component.registryIndex_);
         component.registryIndex_ = Component::kNotRegistered;
     }
 }
 
 void Engine::CompactRegistry() {
-    std::erase(components_, nullptr);
-    for (std::size_t i = 0; i < components_.size(); ++i) {
+    if (firstRegistryHole_ == kNoHole) {
+        return;
+    }
+    // Only what lies past the first hole moves.
+    const auto from = components_.begin() + static_cast<std::ptrdiff_t>(firstRegistryHole_);
+    components_.erase(std::remove(from, components_.end(), nullptr), components_.end());
+    for (std::size_t i = firstRegistryHole_; i < components_.size(); ++i) {
         components_[i]->registryIndex_ = i;
     }
+    firstRegistryHole_ = kNoHole;
 }
 
 void Engine::ReleaseDestroyed(SceneObject& object) {
@@ -274,13 +322,33 @@ void Engine::ReleaseDestroyed(SceneObject& object) {
     deadObjects_.push_back(std::move(owned));
 }
 
-void Engine::AddSystem(EngineSystem& system) {
-    if (std::find(systems_.begin(), systems_.end(), &system) == systems_.end()) {
-        systems_.push_back(&system);
+void Engine::AddSystem(EngineSystem& system, SystemOrder order) {
+    const auto same = [&system](const OrderedSystem& s) { return s.system == &system; };
+    if (std::any_of(systems_.begin(), systems_.end(), same)) {
+        return;
     }
+    const auto after = std::upper_bound(systems_.begin(), systems_.end(), order,
+                                        [](SystemOrder o, const OrderedSystem& s) { return o < s.order; });
+    systems_.insert(after, OrderedSystem{&system, order});
 }
 
-void Engine::RemoveSystem(EngineSystem& system) { std::erase(systems_, &system); }
+void Engine::RemoveSystem(EngineSystem& system) {
+    std::erase_if(systems_, [&system](const OrderedSystem& s) { return s.system == &system; });
+}
+
+template <class Phase>
+void Engine::RunSystems(Phase phase) {
+    // Systems may be added or removed during a phase; run the ones there when it began that
+    // are still there.
+    const auto systems = systems_;
+    for (const OrderedSystem& s : systems) {
+        const bool stillThere = std::any_of(systems_.begin(), systems_.end(),
+                                            [&s](const OrderedSystem& o) { return o.system == s.system; });
+        if (stillThere) {
+            phase(*s.system);
+        }
+    }
+}
 
 void Engine::Step(float unscaledSeconds) {
     if (!(unscaledSeconds >= 0.0f)) {
@@ -292,11 +360,7 @@ void Engine::Step(float unscaledSeconds) {
     time_.deltaTime = std::min(unscaledSeconds, time_.maximumDeltaTime) * time_.timeScale;
     time_.time += time_.deltaTime;
 
-    // Systems may be added or removed during a phase; iterate over a copy.
-    const auto systems = systems_;
-    for (EngineSystem* s : systems) {
-        s->BeginFrame();
-    }
+    RunSystems([](EngineSystem& s) { s.BeginFrame(); });
     RunFixedSteps();
     RunStarts();
     for (std::size_t i = 0; i < components_.size(); ++i) {
@@ -306,22 +370,16 @@ void Engine::Step(float unscaledSeconds) {
         }
     }
     routines_.ResumeReady();
-    for (EngineSystem* s : std::vector<EngineSystem*>(systems_)) {
-        s->AfterRoutines();
-    }
+    RunSystems([](EngineSystem& s) { s.AfterRoutines(); });
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i];
         if (c && c->enabledCalled_ && c->started_) {
             Call(*c, "OnLateUpdate", [c] { c->OnLateUpdate(); });
         }
     }
-    for (EngineSystem* s : std::vector<EngineSystem*>(systems_)) {
-        s->Render();
-    }
+    RunSystems([](EngineSystem& s) { s.Render(); });
     ProcessDestroyQueue();
-    for (EngineSystem* s : std::vector<EngineSystem*>(systems_)) {
-        s->EndFrame();
-    }
+    RunSystems([](EngineSystem& s) { s.EndFrame(); });
 }
 
 void Engine::RunFixedSteps() {
@@ -341,9 +399,7 @@ void Engine::RunFixedSteps() {
                 Call(*c, "OnFixedUpdate", [c] { c->OnFixedUpdate(); });
             }
         }
-        for (EngineSystem* s : std::vector<EngineSystem*>(systems_)) {
-            s->FixedStep(time_.fixedDeltaTime);
-        }
+        RunSystems([this](EngineSystem& s) { s.FixedStep(time_.fixedDeltaTime); });
         time_.inFixedStep = false;
     }
     if (fixedAccumulator_ < 0.0) {

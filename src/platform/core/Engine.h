@@ -9,8 +9,9 @@
 
 #include "platform/core/EngineSystem.h"
 #include "platform/core/Random.h"
+#include "platform/core/RoutineScheduler.h"
+#include "platform/core/SystemOrder.h"
 #include "platform/core/Time.h"
-#include "platform/routine/RoutineScheduler.h"
 
 namespace platform {
 
@@ -20,7 +21,10 @@ class Transform;
 
 // The running engine: owns every scene object, the clock, the random source, the routines
 // and every piece of process-wide game state (Global<T>), so a new Engine starts clean.
-// The most recently constructed live engine is Engine::Current().
+// Engine::Current() is the most recently constructed live engine of the calling thread (and
+// the ending one while it tears down), so engines may end in any order and each thread may
+// run its own. In Debug builds the last engine of a thread to end logs a warning when engine
+// objects or event subscriptions made meanwhile are still alive after it.
 //
 // One frame (Step), in this order:
 //   1. systems' BeginFrame (input)
@@ -67,7 +71,8 @@ public:
     const std::vector<SceneObject*>& Roots() const { return roots_; }
     std::size_t ObjectCount() const { return objects_.size(); }
 
-    void AddSystem(EngineSystem& system);
+    // Adding a system that is already there changes nothing.
+    void AddSystem(EngineSystem& system, SystemOrder order);
     void RemoveSystem(EngineSystem& system);
 
     // Engine-scoped state of type T, made on first use (from the engine when T takes one)
@@ -139,24 +144,33 @@ private:
     void Unregister(Component& component);
     void CompactRegistry();
 
+    struct OrderedSystem {
+        EngineSystem* system;
+        SystemOrder order;
+    };
+    template <class Phase>
+    void RunSystems(Phase phase);
+
+    static constexpr std::size_t kNoHole = static_cast<std::size_t>(-1);
+
     TimeState time_;
     Random random_;
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<SceneObject*> roots_;
-    std::vector<Component*> components_;   // creation order; null where destroyed
+    std::vector<Component*> components_;  // creation order; null where destroyed
+    std::size_t firstRegistryHole_ = kNoHole;
     std::vector<Component*> startQueue_;
     std::vector<SceneObject*> destroyObjects_;
     std::vector<Component*> destroyComponents_;
     std::vector<std::unique_ptr<SceneObject>> deadObjects_;
     std::vector<std::unique_ptr<Component>> deadComponents_;
-    std::vector<EngineSystem*> systems_;
+    std::vector<OrderedSystem> systems_;  // by order, then by addition
     RoutineScheduler routines_;
     std::unordered_map<std::type_index, GlobalBase*> globals_;
     std::vector<std::unique_ptr<GlobalBase>> globalOrder_;
     double fixedAccumulator_ = 0.0;
     bool quitRequested_ = false;
     bool shuttingDown_ = false;
-    Engine* previous_ = nullptr;
 };
 
 }  // namespace platform

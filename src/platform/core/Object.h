@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "platform/core/LiveCount.h"
+
 namespace platform {
 
 // Shared by an object and every Ref to it; cleared when the object is destroyed, so a Ref
@@ -29,6 +31,7 @@ protected:
 
 private:
     std::shared_ptr<ObjectLife> life_;
+    LiveCount<Object> counted_;
 };
 
 }  // namespace platform

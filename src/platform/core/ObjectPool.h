@@ -4,6 +4,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -30,8 +31,8 @@ public:
     static constexpr int kDefaultCapacity = 10;
     static constexpr int kDefaultMaxSize = 10000;
 
-    explicit ObjectPool(Callbacks callbacks, bool collectionCheck = true, int defaultCapacity = kDefaultCapacity,
-                        int maxSize = kDefaultMaxSize)
+    explicit ObjectPool(Callbacks callbacks, bool collectionCheck = true,
+                        int defaultCapacity = kDefaultCapacity, int maxSize = kDefaultMaxSize)
         : callbacks_(std::move(callbacks)), collectionCheck_(collectionCheck), maxSize_(maxSize) {
         if (!callbacks_.create) {
             throw std::invalid_argument("an object pool needs a create function");
@@ -55,6 +56,8 @@ public:
             countAll_ = std::exchange(other.countAll_, 0);
             kept_ = std::move(other.kept_);
             other.kept_.clear();
+            keptByAddress_ = std::move(other.keptByAddress_);
+            other.keptByAddress_.clear();
         }
         return *this;
     }
@@ -62,8 +65,10 @@ public:
     T& Get() {
         T* object = nullptr;
         while (!kept_.empty() && !object) {
-            object = kept_.back().Get();
+            const Kept taken = kept_.back();
             kept_.pop_back();
+            object = taken.ref.Get();
+            Forget(taken);
         }
         if (!object) {
             object = callbacks_.create();
@@ -80,18 +85,21 @@ public:
 
     void Release(T& object) {
         if (collectionCheck_) {
-            const bool alreadyKept =
-                std::any_of(kept_.begin(), kept_.end(), [&object](const Ref<T>& r) { return r.Get() == &object; });
-            if (alreadyKept) {
+            // A kept entry at this address may be of a destroyed object: only a live one counts.
+            auto it = keptByAddress_.find(&object);
+            if (it != keptByAddress_.end() && it->second.Get() == &object) {
                 throw std::logic_error("an object was returned to its pool twice");
             }
         }
         if (callbacks_.onRelease) {
             callbacks_.onRelease(object);
         }
-        PurgeDead();
+        if (static_cast<int>(kept_.size()) >= maxSize_) {
+            PurgeDead();  // only a full pool needs to know how many of its kept objects are left
+        }
         if (static_cast<int>(kept_.size()) < maxSize_) {
-            kept_.emplace_back(&object);
+            kept_.push_back(Kept{Ref<T>(&object), &object});
+            keptByAddress_.insert_or_assign(&object, kept_.back().ref);
         } else {
             --countAll_;
             if (callbacks_.onDestroy) {
@@ -104,8 +112,9 @@ public:
     void Clear() {
         auto kept = std::move(kept_);
         kept_.clear();
-        for (const Ref<T>& r : kept) {
-            if (T* object = r.Get()) {
+        keptByAddress_.clear();
+        for (const Kept& k : kept) {
+            if (T* object = k.ref.Get()) {
                 --countAll_;
                 if (callbacks_.onDestroy) {
                     callbacks_.onDestroy(*object);
@@ -115,21 +124,38 @@ public:
     }
 
     int CountInactive() const {
-        return static_cast<int>(std::count_if(kept_.begin(), kept_.end(), [](const Ref<T>& r) { return r.Get(); }));
+        return static_cast<int>(
+            std::count_if(kept_.begin(), kept_.end(), [](const Kept& k) { return k.ref.Get(); }));
     }
     // Objects made by this pool and not destroyed by it (handed out or kept).
     int CountAll() const { return countAll_; }
 
 private:
+    struct Kept {
+        Ref<T> ref;
+        const T* address;  // where it was, to find its entry once it is gone
+    };
+
     void PurgeDead() {
-        std::erase_if(kept_, [](const Ref<T>& r) { return !r.Get(); });
+        std::erase_if(kept_, [](const Kept& k) { return !k.ref.Get(); });
+        std::erase_if(keptByAddress_, [](const auto& entry) { return !entry.second.Get(); });
+    }
+
+    // Drops the address entry of an object leaving the pool, unless a later object at the
+    // same address has taken the entry over.
+    void Forget(const Kept& taken) {
+        auto it = keptByAddress_.find(taken.address);
+        if (it != keptByAddress_.end() && it->second == taken.ref) {
+            keptByAddress_.erase(it);
+        }
     }
 
     Callbacks callbacks_;
     bool collectionCheck_;
     int maxSize_;
     int countAll_ = 0;
-    std::vector<Ref<T>> kept_;
+    std::vector<Kept> kept_;                              // the next to hand out last
+    std::unordered_map<const T*, Ref<T>> keptByAddress_;  // for the collection check
 };
 
 }  // namespace platform

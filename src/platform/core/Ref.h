@@ -31,8 +31,9 @@ public:
     T& operator*() const { return *operator->(); }
     explicit operator bool() const { return Get() != nullptr; }
 
-    // Same target, alive or not: two Refs to one destroyed object still compare equal.
-    friend bool operator==(const Ref& a, const Ref& b) { return a.target_ == b.target_; }
+    // Same target, alive or not: two Refs to one destroyed object still compare equal, and a
+    // Ref to a destroyed object never equals one to a new object at the same address.
+    friend bool operator==(const Ref& a, const Ref& b) { return a.life_ == b.life_; }
     friend bool operator==(const Ref& a, const T* b) { return a.Get() == b; }
     friend bool operator==(const Ref& a, std::nullptr_t) { return a.Get() == nullptr; }
 

@@ -8,7 +8,7 @@
 namespace platform {
 
 InputState::InputState(Engine& engine) : engine_(engine) {
-    engine_.AddSystem(*this);
+    engine_.AddSystem(*this, SystemOrder::Input);
 }
 
 InputState::~InputState() {

@@ -63,7 +63,7 @@ void Send(const Ref<SceneObject>& target, Call call) {
 
 PointerDispatcher::PointerDispatcher(Engine& engine) : engine_(engine) {
     engine_.Global<InputState>();  // input must be read before pointers are
-    engine_.AddSystem(*this);
+    engine_.AddSystem(*this, SystemOrder::Pointers);
 }
 
 PointerDispatcher::~PointerDispatcher() {

@@ -73,7 +73,7 @@ Contact MakeContact(Collider& self, Collider& other, std::vector<ContactPoint> p
 PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {
     layerMatrix_.fill(~0u);
     bullet_ = std::make_unique<BulletWorld>(*this);
-    engine_.AddSystem(*this);
+    engine_.AddSystem(*this, SystemOrder::Physics);
 }
 
 PhysicsWorld::~PhysicsWorld() {

@@ -9,7 +9,7 @@
 #include "platform/render/Color.h"
 #include "platform/render/Material.h"
 #include "platform/render/PrimitiveMesh.h"
-#include "platform/ui/UiDrawList.h"
+#include "platform/render/ScreenDrawList.h"
 
 namespace platform {
 
@@ -55,13 +55,13 @@ struct DrawList {
     std::vector<MeshDraw> meshes;
     std::vector<UnlitVertex> unlit;  // three per triangle
     const GlyphAtlas* font = nullptr;
-    // The user interface, drawn over everything in screen pixels.
-    UiDrawList ui;
+    // Drawn over everything in screen pixels: the user interface.
+    ScreenDrawList overlay;
 
     void Clear() {
         meshes.clear();
         unlit.clear();
-        ui.Clear();
+        overlay.Clear();
         hasCamera = false;
     }
 };

@@ -2,10 +2,12 @@
 
 #include <stdexcept>
 
+#include <glm/common.hpp>
+
 #include "platform/content/ComponentRegistry.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Transform.h"
-#include "platform/render/RenderRegistry.h"
+#include "platform/render/RenderFrame.h"
+#include "platform/render/UnlitGeometry.h"
 
 namespace platform {
 
@@ -31,11 +33,16 @@ std::vector<glm::vec3> LineRenderer::WorldPositions() const {
     return world;
 }
 
-void LineRenderer::OnEnable() {
-    GetEngine().Global<RenderRegistry>().lines.Add(this);
-}
-void LineRenderer::OnDisable() {
-    GetEngine().Global<RenderRegistry>().lines.Remove(this);
+void LineRenderer::Submit(RenderFrame& frame) {
+    const std::vector<glm::vec3> points = WorldPositions();
+    const float last = points.size() > 1 ? static_cast<float>(points.size() - 1) : 1.0f;
+    unlit::PushStrip(
+        frame.List().unlit, [&](std::size_t i) { return points[i]; }, points.size(), frame.Camera().position,
+        frame.SolidUv(),
+        [&](std::size_t i) {
+            const float t = static_cast<float>(i) / last;
+            return unlit::ColorWidth{glm::mix(startColor, endColor, t), glm::mix(startWidth, endWidth, t)};
+        });
 }
 
 }  // namespace platform

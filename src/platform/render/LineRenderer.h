@@ -4,16 +4,18 @@
 
 #include <glm/vec3.hpp>
 
-#include "platform/core/Component.h"
 #include "platform/render/Color.h"
+#include "platform/render/Renderer.h"
 
 namespace platform {
 
 // A strip through a list of points, drawn as a flat band turned toward the camera, its colour
 // and width blending from the first point to the last. Points are in the object's own space
 // unless `useWorldSpace` is set.
-class LineRenderer : public Behaviour {
+class LineRenderer : public Renderer {
 public:
+    LineRenderer() : Renderer(RenderQueue::Blended) {}
+
     std::vector<glm::vec3> positions;
     bool useWorldSpace = false;
     Color startColor{1.0f};
@@ -36,8 +38,7 @@ public:
     // The points in world space.
     std::vector<glm::vec3> WorldPositions() const;
 
-    void OnEnable() override;
-    void OnDisable() override;
+    void Submit(RenderFrame& frame) override;
 };
 
 }  // namespace platform

@@ -1,16 +1,18 @@
 #pragma once
 
-#include "platform/core/Component.h"
 #include "platform/render/Material.h"
 #include "platform/render/MaterialDef.h"
 #include "platform/render/PrimitiveMesh.h"
+#include "platform/render/Renderer.h"
 
 namespace platform {
 
 // Draws one primitive shape at its object's placement with its own material, made from
 // `material` when the renderer is created.
-class MeshRenderer : public Behaviour {
+class MeshRenderer : public Renderer {
 public:
+    MeshRenderer() : Renderer(RenderQueue::Opaque) {}
+
     PrimitiveType primitive = PrimitiveType::Box;
     MaterialDef material;
 
@@ -26,8 +28,7 @@ public:
     void SetMaterial(const Material& material) { material_ = material; }
 
     void OnCreate() override;
-    void OnEnable() override;
-    void OnDisable() override;
+    void Submit(RenderFrame& frame) override;
 
 private:
     Material material_;

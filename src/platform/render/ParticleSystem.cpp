@@ -11,7 +11,8 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
-#include "platform/render/RenderRegistry.h"
+#include "platform/render/RenderFrame.h"
+#include "platform/render/UnlitGeometry.h"
 
 namespace platform {
 
@@ -71,15 +72,26 @@ void ParticleSystem::Emit(int count) {
     }
 }
 
+void ParticleSystem::Submit(RenderFrame& frame) {
+    const RenderFrame::View& eye = frame.Camera();
+    const glm::vec2 solid = frame.SolidUv();
+    auto& out = frame.List().unlit;
+    for (const Particle& p : particles_) {
+        const glm::vec3 r = eye.right * (p.size * 0.5f), u = eye.up * (p.size * 0.5f);
+        unlit::PushQuad(out, {p.position - r - u, p.color, solid}, {p.position + r - u, p.color, solid},
+                        {p.position + r + u, p.color, solid}, {p.position - r + u, p.color, solid});
+    }
+}
+
 void ParticleSystem::OnEnable() {
-    GetEngine().Global<RenderRegistry>().particles.Add(this);
+    Renderer::OnEnable();
     if (playOnAwake) {
         Play(false);
     }
 }
 
 void ParticleSystem::OnDisable() {
-    GetEngine().Global<RenderRegistry>().particles.Remove(this);
+    Renderer::OnDisable();
     particles_.clear();
     playing_ = false;
     emitting_ = false;

@@ -5,9 +5,9 @@
 #include <glm/vec3.hpp>
 
 #include "platform/content/EnumNames.h"
-#include "platform/core/Component.h"
 #include "platform/render/Color.h"
 #include "platform/render/Gradient.h"
+#include "platform/render/Renderer.h"
 
 namespace platform {
 
@@ -21,8 +21,10 @@ enum class ParticleStopBehavior { StopEmitting, StopEmittingAndClear };
 // them in world space in scaled time. A cycle lasts `duration`; bursts fire at their times
 // within each cycle and `rateOverTime` emits continuously. It plays when switched on when
 // `playOnAwake` is set; switching it off clears it.
-class ParticleSystem : public Behaviour {
+class ParticleSystem : public Renderer {
 public:
+    ParticleSystem() : Renderer(RenderQueue::Blended) {}
+
     struct Burst {
         float time = 0.0f;
         int count = 1;
@@ -95,6 +97,7 @@ public:
     int ParticleCount() const { return static_cast<int>(particles_.size()); }
     const std::vector<Particle>& Particles() const { return particles_; }
 
+    void Submit(RenderFrame& frame) override;
     void OnEnable() override;
     void OnDisable() override;
     void OnUpdate() override;

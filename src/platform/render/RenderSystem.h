@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/core/EngineSystem.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/GlyphAtlas.h"
@@ -8,6 +10,7 @@ namespace platform {
 
 class Engine;
 class RenderDevice;
+class Renderer;
 
 // Joins the frame at its render point: gathers the switched-on cameras, lights and renderers
 // into a DrawList and hands it to the render device. Without a device nothing is gathered.
@@ -30,9 +33,6 @@ public:
     void Render() override;
 
 private:
-    void AddUnlitGeometry(DrawList& list, glm::vec3 cameraRight, glm::vec3 cameraUp,
-                          glm::vec3 cameraPosition);
-    void AddText(DrawList& list);
     const GlyphAtlas* Font();
 
     Engine& engine_;
@@ -40,6 +40,7 @@ private:
     DrawList list_;
     GlyphAtlas font_;
     bool fontTried_ = false;
+    std::vector<Renderer*> overlays_;  // reused each frame to sort them
 };
 
 }  // namespace platform

@@ -1,18 +1,22 @@
 #include "platform/render/SpriteRenderer.h"
 
 #include "platform/content/ComponentRegistry.h"
-#include "platform/core/Engine.h"
-#include "platform/render/RenderRegistry.h"
+#include "platform/core/Transform.h"
+#include "platform/render/RenderFrame.h"
+#include "platform/render/UnlitGeometry.h"
 
 namespace platform {
 
 static const ComponentRegistration<SpriteRenderer> kRegistration("SpriteRenderer");
 
-void SpriteRenderer::OnEnable() {
-    GetEngine().Global<RenderRegistry>().sprites.Add(this);
-}
-void SpriteRenderer::OnDisable() {
-    GetEngine().Global<RenderRegistry>().sprites.Remove(this);
+void SpriteRenderer::Submit(RenderFrame& frame) {
+    const glm::mat4& m = GetTransform().LocalToWorldMatrix();
+    const glm::vec2 h = size * 0.5f;
+    const glm::vec2 solid = frame.SolidUv();
+    auto at = [&](float x, float y) {
+        return UnlitVertex{glm::vec3(m * glm::vec4(x, y, 0.0f, 1.0f)), color, solid};
+    };
+    unlit::PushQuad(frame.List().unlit, at(-h.x, -h.y), at(h.x, -h.y), at(h.x, h.y), at(-h.x, h.y));
 }
 
 }  // namespace platform

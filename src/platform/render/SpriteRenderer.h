@@ -2,14 +2,16 @@
 
 #include <glm/vec2.hpp>
 
-#include "platform/core/Component.h"
 #include "platform/render/Color.h"
+#include "platform/render/Renderer.h"
 
 namespace platform {
 
 // A flat coloured rectangle of `size` in its object's x-y plane, centred on the object.
-class SpriteRenderer : public Behaviour {
+class SpriteRenderer : public Renderer {
 public:
+    SpriteRenderer() : Renderer(RenderQueue::Blended) {}
+
     Color color{1.0f};
     glm::vec2 size{1.0f, 1.0f};
 
@@ -19,8 +21,7 @@ public:
         v("size", size);
     }
 
-    void OnEnable() override;
-    void OnDisable() override;
+    void Submit(RenderFrame& frame) override;
 };
 
 }  // namespace platform

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/core/Component.h"
 #include "platform/render/Color.h"
+#include "platform/render/Renderer.h"
 #include "platform/text/TextLayout.h"
 
 namespace platform {
@@ -11,8 +11,10 @@ namespace platform {
 // A label in the 3D scene, written in its object's x-y plane and read from in front of it
 // (looking along the object's forward axis). `characterSize` is the height of a line in
 // world units; lines break at '\n'.
-class TextMesh : public Behaviour {
+class TextMesh : public Renderer {
 public:
+    TextMesh() : Renderer(RenderQueue::Blended) {}
+
     std::string text;
     Color color{1.0f};
     float characterSize = 1.0f;
@@ -27,8 +29,7 @@ public:
         v("anchor", anchor);
     }
 
-    void OnEnable() override;
-    void OnDisable() override;
+    void Submit(RenderFrame& frame) override;
 };
 
 }  // namespace platform

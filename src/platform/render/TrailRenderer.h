@@ -4,16 +4,18 @@
 
 #include <glm/vec3.hpp>
 
-#include "platform/core/Component.h"
 #include "platform/render/Color.h"
+#include "platform/render/Renderer.h"
 
 namespace platform {
 
 // A streak behind a moving object: it drops a point each time the object has moved
 // `minVertexDistance`, and each point fades away `time` seconds (scaled) after it was dropped.
 // The band runs from the object (start colour and width) to the oldest point (end ones).
-class TrailRenderer : public Behaviour {
+class TrailRenderer : public Renderer {
 public:
+    TrailRenderer() : Renderer(RenderQueue::Blended) {}
+
     struct Point {
         glm::vec3 position{0.0f};
         float age = 0.0f;
@@ -44,7 +46,7 @@ public:
     // Newest first.
     const std::deque<Point>& Points() const { return points_; }
 
-    void OnEnable() override;
+    void Submit(RenderFrame& frame) override;
     void OnDisable() override;
     void OnLateUpdate() override;
 

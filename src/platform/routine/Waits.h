@@ -3,7 +3,7 @@
 #include <coroutine>
 #include <type_traits>
 
-#include "platform/routine/Routine.h"
+#include "platform/core/Routine.h"
 
 // The waits a routine can co_await. Every awaiter here is trivially destructible, because
 // GCC 12 destroys some temporaries of a co_await expression twice; for the same reason the

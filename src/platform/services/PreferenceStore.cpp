@@ -1,14 +1,16 @@
 #include "platform/services/PreferenceStore.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cmath>
 #include <chrono>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <limits>
+#include <optional>
 #include <system_error>
 
 #include <fmt/chrono.h>
@@ -22,9 +24,90 @@ namespace {
 
 constexpr int kFormatVersion = 1;
 
-// Writes all of `text` to `path` and flushes it to the disk.
+std::filesystem::path TemporaryOf(const std::filesystem::path& file) {
+    std::filesystem::path temporary = file;
+    temporary += ".tmp";
+    return temporary;
+}
+
+// The value as an int, or none when it is not an integer or does not fit in 32 bits (the JSON
+// reader would wrap it silently).
+std::optional<int> ToInt(const nlohmann::json& value) {
+    if (value.is_number_unsigned()) {
+        const auto v = value.get<std::uint64_t>();
+        return v <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())
+                   ? std::optional<int>(static_cast<int>(v))
+                   : std::nullopt;
+    }
+    if (value.is_number_integer()) {
+        const auto v = value.get<std::int64_t>();
+        return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()
+                   ? std::optional<int>(static_cast<int>(v))
+                   : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// The value as a finite float, or none.
+std::optional<float> ToFloat(const nlohmann::json& value) {
+    if (!value.is_number()) {
+        return std::nullopt;
+    }
+    const auto v = value.get<double>();
+    return std::isfinite(v) && std::abs(v) <= std::numeric_limits<float>::max()
+               ? std::optional<float>(static_cast<float>(v))
+               : std::nullopt;
+}
+
+// Reads the whole of `path` into `text` when it is a regular file of at most the cap. Nothing
+// but a regular file is opened, and that without blocking, so that a FIFO or a device in its
+// place can neither stall the game nor be read for ever.
+bool ReadRegularFile(const std::filesystem::path& path, std::string& text, std::string& reason) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        reason = std::string("it cannot be reached: ") + std::strerror(errno);
+        return false;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        reason = "it is not a regular file";
+        return false;
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        reason = std::string("it cannot be opened: ") + std::strerror(errno);
+        return false;
+    }
+    bool ok = false;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        reason = "it is not a regular file";
+    } else if (static_cast<std::uintmax_t>(info.st_size) > PreferenceStore::kMaxFileBytes) {
+        reason = "it is larger than " + std::to_string(PreferenceStore::kMaxFileBytes) + " bytes";
+    } else {
+        text.resize(static_cast<std::size_t>(info.st_size));
+        std::size_t done = 0;
+        ok = true;
+        while (done < text.size()) {
+            const ssize_t got = ::read(fd, text.data() + done, text.size() - done);
+            if (got < 0 && errno == EINTR) {
+                continue;
+            }
+            if (got <= 0) {
+                reason = got < 0 ? std::string("it cannot be read: ") + std::strerror(errno)
+                                 : "it shrank while read";
+                ok = false;
+                break;
+            }
+            done += static_cast<std::size_t>(got);
+        }
+    }
+    ::close(fd);
+    return ok;
+}
+
+// Writes all of `text` to `path` and flushes it to the disk. Opened without blocking, so a
+// FIFO standing at the path fails the save rather than hanging it.
 bool WriteSynced(const std::filesystem::path& path, const std::string& text, std::string& error) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0644);
     if (fd < 0) {
         error = std::strerror(errno);
         return false;
@@ -73,25 +156,29 @@ PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(f
 }
 
 void PreferenceStore::Load() {
+    RemoveLeftoverTemporary();
     std::error_code error;
-    if (!std::filesystem::exists(file_, error)) {
+    const auto status = std::filesystem::symlink_status(file_, error);
+    if (status.type() == std::filesystem::file_type::not_found) {
         return;
     }
-    std::ifstream in(file_, std::ios::binary);
-    if (!in) {
-        SetAside("it cannot be opened");
+    std::string text;
+    std::string reason;
+    if (!ReadRegularFile(file_, text, reason)) {
+        SetAside(reason);
         return;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    in.close();
-    const nlohmann::json json = nlohmann::json::parse(text.str(), nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
+    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    if (json.is_discarded()) {
+        SetAside("it is not valid JSON");
+        return;
+    }
+    if (!json.is_object()) {
         SetAside("it is not a JSON object");
         return;
     }
     const auto version = json.find("version");
-    if (version == json.end() || !version->is_number_integer() || version->get<int>() != kFormatVersion) {
+    if (version == json.end() || ToInt(*version) != kFormatVersion) {
         SetAside("its format version is not " + std::to_string(kFormatVersion));
         return;
     }
@@ -105,21 +192,50 @@ void PreferenceStore::Load() {
             SetAside(std::string("/") + section + " is not an object");
             return;
         }
+        const std::string s = section;
         for (const auto& [key, value] : it->items()) {
-            const std::string s = section;
-            if (s == "int" && value.is_number_integer()) {
-                loaded[key] = value.get<int>();
-            } else if (s == "float" && value.is_number()) {
-                loaded[key] = value.get<float>();
-            } else if (s == "string" && value.is_string()) {
-                loaded[key] = value.get<std::string>();
-            } else {
-                SetAside("/" + s + "/" + key + " is not a " + s);
+            const std::string pointer = (nlohmann::json::json_pointer("/" + s) / key).to_string();
+            if (s == "int") {
+                if (const auto v = ToInt(value)) {
+                    loaded[key] = *v;
+                    continue;
+                }
+                SetAside(pointer + " is not a 32-bit integer");
                 return;
             }
+            if (s == "float") {
+                if (const auto v = ToFloat(value)) {
+                    loaded[key] = *v;
+                    continue;
+                }
+                SetAside(pointer + " is not a finite float");
+                return;
+            }
+            if (!value.is_string()) {
+                SetAside(pointer + " is not a string");
+                return;
+            }
+            loaded[key] = value.get<std::string>();
         }
     }
     values_ = std::move(loaded);
+}
+
+void PreferenceStore::RemoveLeftoverTemporary() {
+    const std::filesystem::path temporary = TemporaryOf(file_);
+    std::error_code error;
+    const auto status = std::filesystem::symlink_status(temporary, error);
+    if (error || status.type() == std::filesystem::file_type::not_found ||
+        status.type() == std::filesystem::file_type::directory) {
+        return;
+    }
+    // Only a save killed between writing and renaming leaves it; it may be incomplete.
+    if (std::filesystem::remove(temporary, error)) {
+        Log::Warning("Preferences: removed {}, left by a save that did not finish", temporary.string());
+    } else if (error) {
+        Log::Warning("Preferences: {} is left by a save that did not finish and cannot be removed: {}",
+                     temporary.string(), error.message());
+    }
 }
 
 void PreferenceStore::SetAside(const std::string& reason) {
@@ -142,15 +258,22 @@ void PreferenceStore::SetAside(const std::string& reason) {
                target.string());
 }
 
-bool PreferenceStore::HasKey(const std::string& key) const { return values_.contains(key); }
+bool PreferenceStore::HasKey(const std::string& key) const {
+    return values_.contains(key);
+}
 
-void PreferenceStore::DeleteKey(const std::string& key) { values_.erase(key); }
+void PreferenceStore::DeleteKey(const std::string& key) {
+    values_.erase(key);
+}
 
-void PreferenceStore::DeleteAll() { values_.clear(); }
+void PreferenceStore::DeleteAll() {
+    values_.clear();
+}
 
 int PreferenceStore::GetInt(const std::string& key, int fallback) const {
     const auto it = values_.find(key);
-    return it != values_.end() && std::holds_alternative<int>(it->second) ? std::get<int>(it->second) : fallback;
+    return it != values_.end() && std::holds_alternative<int>(it->second) ? std::get<int>(it->second)
+                                                                          : fallback;
 }
 
 float PreferenceStore::GetFloat(const std::string& key, float fallback) const {
@@ -166,7 +289,9 @@ std::string PreferenceStore::GetString(const std::string& key, const std::string
                : fallback;
 }
 
-void PreferenceStore::SetInt(const std::string& key, int value) { values_[key] = value; }
+void PreferenceStore::SetInt(const std::string& key, int value) {
+    values_[key] = value;
+}
 
 void PreferenceStore::SetFloat(const std::string& key, float value) {
     if (!std::isfinite(value)) {
@@ -177,7 +302,9 @@ void PreferenceStore::SetFloat(const std::string& key, float value) {
     values_[key] = value;
 }
 
-void PreferenceStore::SetString(const std::string& key, std::string value) { values_[key] = std::move(value); }
+void PreferenceStore::SetString(const std::string& key, std::string value) {
+    values_[key] = std::move(value);
+}
 
 bool PreferenceStore::Save() {
     if (file_.empty()) {
@@ -205,8 +332,7 @@ bool PreferenceStore::Save() {
     if (file_.has_parent_path()) {
         std::filesystem::create_directories(file_.parent_path(), fsError);
     }
-    std::filesystem::path temporary = file_;
-    temporary += ".tmp";
+    const std::filesystem::path temporary = TemporaryOf(file_);
     std::string error;
     if (!WriteSynced(temporary, json.dump(2) + "\n", error)) {
         Log::Error("Preferences cannot be saved to {}: {}", temporary.string(), error);

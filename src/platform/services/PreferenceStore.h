@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -11,9 +12,13 @@ namespace platform {
 // one JSON file. A key holds one value of one type; setting it with another type replaces
 // it. Values live in memory until Save, which replaces the file atomically (a temporary
 // file, synced, renamed over the old one). A file that cannot be read is moved aside,
-// logged with its path, and the store starts empty.
+// logged with its path, and the store starts empty; so is anything at the path that is not
+// a regular file (a folder, a FIFO, a device: renaming moves only its name, never reads it).
 class PreferenceStore {
 public:
+    // A larger file is set aside unread: preferences are a few kilobytes.
+    static constexpr std::uintmax_t kMaxFileBytes = 1u << 20;
+
     // An empty path keeps the store in memory only (Save does nothing and succeeds).
     explicit PreferenceStore(std::filesystem::path file = {});
 
@@ -42,6 +47,7 @@ private:
     using Value = std::variant<int, float, std::string>;
 
     void Load();
+    void RemoveLeftoverTemporary();
     void SetAside(const std::string& reason);
 
     std::filesystem::path file_;

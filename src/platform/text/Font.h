@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,12 +32,18 @@ struct FontAtlas {
     float lineGap = 0.0f;
 };
 
-// A TrueType font loaded from a file, with glyph atlases baked on demand per pixel size
-// (text drawn at its real pixel size stays crisp). Latin-1 is baked; other characters draw
-// as '?'.
+// A scalable font (TrueType or OpenType) loaded from a file, with glyph atlases baked on
+// demand per pixel size (text drawn at its real pixel size stays crisp). Latin-1 is baked;
+// other characters draw as '?'.
 class Font {
 public:
-    // None, with the reason logged, when the file is missing or not a font.
+    // Only a regular file up to this size is read, so a device or a huge file cannot exhaust memory.
+    static constexpr std::uintmax_t kMaxFileBytes = 32u << 20;
+
+    // None when the file is missing, not a regular file, too large, not a font or has a glyph
+    // that cannot be drawn; `error` then says why, naming the file.
+    static std::shared_ptr<Font> Open(const std::filesystem::path& file, std::string& error);
+    // Open, logging the reason when it fails.
     static std::shared_ptr<Font> Load(const std::filesystem::path& file);
     ~Font();
     Font(const Font&) = delete;
@@ -62,9 +67,8 @@ private:
     Baked& Bake(int pixelSize);
 
     std::filesystem::path file_;
-    std::vector<unsigned char> data_;
-    struct Info;
-    std::unique_ptr<Info> info_;
+    struct Face;
+    std::unique_ptr<Face> face_;
     std::map<int, std::unique_ptr<Baked>> baked_;
     Baked* last_ = nullptr;  // text is laid out at one size at a time
 };

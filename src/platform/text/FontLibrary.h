@@ -18,6 +18,7 @@ public:
     // Problems are logged with the file and the JSON path; the table keeps what was valid.
     bool LoadTable(const std::filesystem::path& file);
     void SetFile(const std::string& name, std::filesystem::path fontFile);
+    const std::map<std::string, std::filesystem::path>& Files() const { return files_; }
 
     // None when no font can be had.
     Font* Get(const std::string& name);

@@ -7,7 +7,7 @@
 namespace platform {
 
 TweenManager::TweenManager(Engine& engine) : engine_(engine) {
-    engine_.AddSystem(*this);
+    engine_.AddSystem(*this, SystemOrder::Tweens);
 }
 
 TweenManager::~TweenManager() {

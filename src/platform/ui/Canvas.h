@@ -3,7 +3,7 @@
 #include <glm/vec2.hpp>
 
 #include "platform/content/EnumNames.h"
-#include "platform/core/Component.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/UiRect.h"
 
 namespace platform {
@@ -12,9 +12,11 @@ namespace platform {
 // the screen is scaled from `referenceResolution` so that a layout authored for it keeps its
 // proportions on any screen, matching the width (0), the height (1) or a blend between.
 // Children draw in hierarchy order (later on top); canvases with a higher sortingOrder draw
-// over those with a lower one.
-class Canvas : public Behaviour {
+// over those with a lower one. The render system draws it over the scene, as an overlay.
+class Canvas : public Renderer {
 public:
+    Canvas() : Renderer(RenderQueue::Overlay) {}
+
     // How the screen is fitted to the reference: blend the width and height scales
     // (matchWidthOrHeight), Expand (the whole reference layout stays on screen, whatever the
     // aspect: the right mode for screens that may be tall or wide), or Shrink (the canvas
@@ -34,6 +36,9 @@ public:
         v("sortingOrder", sortingOrder);
     }
 
+    int SortingOrder() const override { return sortingOrder; }
+    // Draws with the engine's fonts and icons.
+    void Submit(RenderFrame& frame) override;
     void OnEnable() override;
     void OnDisable() override;
 

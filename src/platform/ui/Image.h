@@ -34,6 +34,8 @@ public:
         v("fillAmount", fillAmount_);
     }
 
+    void Draw(UiPainter& painter, glm::vec4 color) const override;
+
     float FillAmount() const { return fillAmount_; }
     // Clamped to [0, 1].
     void SetFillAmount(float amount);

@@ -27,6 +27,8 @@ public:
         v("lineSpacing", lineSpacing);
         v("font", font);
     }
+
+    void Draw(UiPainter& painter, glm::vec4 color) const override;
 };
 
 }  // namespace platform

@@ -4,14 +4,19 @@
 
 namespace platform {
 
+class Canvas;
 class Engine;
 class FontLibrary;
 class IconLibrary;
-class UiDrawList;
+class ScreenDrawList;
 
-// Turns every canvas of the engine into triangles for one frame: canvases in sorting order,
-// and within one canvas its graphics in hierarchy order, each at the screen's pixel size.
+// Turns one canvas into triangles for a frame, at the screen's pixel size: its graphics in
+// hierarchy order, each drawn by its own Draw. Canvases nested in it draw on their own.
+void DrawCanvas(Canvas& canvas, glm::vec2 screenPixels, FontLibrary& fonts, const IconLibrary& icons,
+                ScreenDrawList& out);
+
+// Every switched-on canvas of the engine, in sorting order, into a cleared `out`.
 void BuildUiDrawList(Engine& engine, glm::vec2 screenPixels, FontLibrary& fonts, const IconLibrary& icons,
-                     UiDrawList& out);
+                     ScreenDrawList& out);
 
 }  // namespace platform

@@ -132,6 +132,21 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFile{"LayerOutOfRange", "a.json",
                    R"({"type": "Prototype", "root": {"children": [{"layer": 40}]}})",
                    "a.json: /root/children/0/layer: layer 40 is outside 0..31"},
+        BrokenFile{"NumberBeyondADouble", "a.json",
+                   R"({"type": "Prototype", "root": {"position": [0, 1e400, 0]}})",
+                   "a.json: /: unreadable JSON: number overflow parsing '1e400'"},
+        BrokenFile{"VectorBeyondAFloat", "a.json",
+                   R"({"type": "Prototype", "root": {"position": [0, 1e39, 0]}})",
+                   "a.json: /root/position/1: number 1e+39 is beyond the range of a float (about ±3.4e38)"},
+        BrokenFile{
+            "NumberBeyondAFloat", "a.json",
+            R"({"type": "Prototype", "root": {"components": [{"type": "TestProbe", "speed": -1e39}]}})",
+            "a.json: /root/components/0/speed: number -1e+39 is beyond the range of a float (about ±3.4e38)"},
+        BrokenFile{
+            "PrototypeThatBuildsItself", "a.json",
+            R"({"type": "Prototype", "root": {"children": [{"components": [{"type": "TestProbe", "spawn": "a"}]}]}})",
+            "a.json: /root/children/0/components/0/spawn: the prototype builds itself (a → a), so cloning it "
+            "would never end"},
         BrokenFile{
             "BadFileName", "has space.json", kShell,
             "has space.json: /: file name does not make a valid asset name: asset name 'has space' may hold "

@@ -74,6 +74,7 @@ TEST(ContentChecker, TheGameChecksContentFromTheCommandLine) {
 
 TEST(ContentChecker, FilesWithAFormatOfTheirOwnAreCheckedByTheirOwner) {
     testsupport::TempContent content;
+    content.WriteEmptyStartScene();
     content.Write("ui/icons.json", R"({"icons": {"gear": [{"shape": "star"}]}})");
     content.Write("ui/fonts.json",
                   R"({"fonts": {"default": "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"}})");

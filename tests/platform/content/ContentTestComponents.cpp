@@ -8,6 +8,7 @@ namespace {
 const platform::ComponentRegistration<Probe> kProbe("TestProbe");
 const platform::ComponentRegistration<Fragile> kFragile("TestFragile");
 const platform::ComponentRegistration<Marker> kMarker("TestMarker");
+const platform::ComponentRegistration<Replicator> kReplicator("TestReplicator");
 }  // namespace
 
 }  // namespace contenttest

@@ -82,4 +82,19 @@ public:
     }
 };
 
+// Clones `prototype` when it is created: a clone that clones its own prototype this way is
+// a cycle no content check can see.
+class Replicator : public platform::Behaviour {
+public:
+    static inline const platform::Prototype* prototype = nullptr;
+
+    template <class V>
+    void VisitFields(V&) {}
+    void OnCreate() override {
+        if (prototype) {
+            prototype->Instantiate(GetEngine(), &GetSceneObject().GetTransform());
+        }
+    }
+};
+
 }  // namespace contenttest

@@ -7,6 +7,7 @@
 #include "platform/content/Prototype.h"
 #include "platform/content/PrototypePool.h"
 #include "support/EngineFixture.h"
+#include "support/LogCapture.h"
 #include "support/TempContent.h"
 
 using contenttest::Fragile;
@@ -164,4 +165,25 @@ TEST_F(PrototypeTest, ABrokenPrototypeIsNeverCloned) {
     const auto rootsBefore = engine().Roots().size();
     EXPECT_THROW(assets->Get<Prototype>("Bad")->Instantiate(engine()), platform::ContentException);
     EXPECT_EQ(engine().Roots().size(), rootsBefore);
+}
+
+TEST_F(PrototypeTest, ACloneThatClonesItsOwnPrototypeWhileBuiltFailsInsteadOfRecursing) {
+    testsupport::TempContent content;
+    content.Write(
+        "Replicating.json",
+        R"({"type": "Prototype", "root": {"name": "Copy", "components": [{"type": "TestReplicator"}]}})");
+    const auto assets = platform::AssetDatabase::Load(content.Root());
+    ASSERT_TRUE(assets->Ok()) << "the cycle goes through code, which no content check sees";
+    const Prototype& replicating = *assets->Get<Prototype>("Replicating");
+    contenttest::Replicator::prototype = &replicating;
+    testsupport::LogCapture log;
+    const auto objectsBefore = engine().ObjectCount();
+    SceneObject& clone = replicating.Instantiate(engine());
+    contenttest::Replicator::prototype = nullptr;
+    EXPECT_EQ(clone.GetTransform().ChildCount(), 0);
+    EXPECT_EQ(engine().ObjectCount(), objectsBefore + 1);
+    EXPECT_TRUE(
+        log.HasError("Replicating.json: /root: a clone of this prototype clones it again while it is "
+                     "built, which would never end"))
+        << (log.errors.empty() ? std::string("no error") : log.errors.front());
 }

@@ -7,8 +7,10 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderFrame.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
@@ -23,7 +25,8 @@ class RenderSystemTest : public testsupport::EngineFixture {
 protected:
     RenderSystemTest() {
         engine().Global<RenderSystem>().SetDevice(&device);
-        engine().Global<FontLibrary>().LoadTable(std::filesystem::path(RAILGUARD_SOURCE_CONTENT_DIR) / "ui" / "fonts.json");
+        engine().Global<FontLibrary>().LoadTable(std::filesystem::path(RAILGUARD_SOURCE_CONTENT_DIR) / "ui" /
+                                                 "fonts.json");
         auto& eye = Make("Camera");
         eye.GetTransform().SetPosition({0, 0, -10});
         eye.AddComponent<Camera>();
@@ -33,6 +36,46 @@ protected:
     const DrawList& List() { return engine().Global<RenderSystem>().LastList(); }
 
     HeadlessRenderDevice device;
+};
+
+// A renderer kind known only to this test: one triangle at its object, turned to the camera,
+// with `id` in its red channel so the order of drawing can be read back; as an overlay, one
+// triangle in screen pixels. The opaque kind adds a sphere.
+class Marker : public Renderer {
+public:
+    explicit Marker(RenderQueue queue = RenderQueue::Blended) : Renderer(queue) {}
+
+    float id = 0.0f;
+    int order = 0;
+
+    int SortingOrder() const override { return order; }
+    void Submit(RenderFrame& frame) override {
+        const Color color(id, 0.0f, 0.0f, 1.0f);
+        if (Queue() == RenderQueue::Overlay) {
+            frame.List().overlay.AddConvex({{0, 0}, {frame.ScreenPixels().x, 0}, {0, 1}}, color);
+            return;
+        }
+        if (Queue() == RenderQueue::Opaque) {
+            MeshDraw draw;
+            draw.primitive = PrimitiveType::Sphere;
+            draw.color = color;
+            frame.List().meshes.push_back(draw);
+            return;
+        }
+        const glm::vec3 at = GetTransform().Position();
+        const RenderFrame::View& eye = frame.Camera();
+        frame.List().unlit.push_back({at, color, frame.SolidUv()});
+        frame.List().unlit.push_back({at + eye.right, color, frame.SolidUv()});
+        frame.List().unlit.push_back({at + eye.up, color, frame.SolidUv()});
+    }
+};
+class OverlayMarker : public Marker {
+public:
+    OverlayMarker() : Marker(RenderQueue::Overlay) {}
+};
+class OpaqueMarker : public Marker {
+public:
+    OpaqueMarker() : Marker(RenderQueue::Opaque) {}
 };
 
 TEST_F(RenderSystemTest, DrawsOnlySwitchedOnRenderersWithTheirPlacementAndColours) {
@@ -169,6 +212,58 @@ TEST_F(RenderSystemTest, AMissingFontIsReportedOnceAndTextIsLeftOut) {
     EXPECT_EQ(device.LastUnlitVertexCount(), 0u);
     ASSERT_EQ(logCapture.errors.size(), 1u);
     EXPECT_TRUE(logCapture.HasError("/nonexistent/font.ttf"));
+}
+
+TEST_F(RenderSystemTest, ANewRendererKindIsDrawnInTheOrderItWasSwitchedOn) {
+    std::vector<Marker*> markers;
+    for (int i = 0; i < 10; ++i) {
+        markers.push_back(&Make("Marker").AddComponent<Marker>());
+        markers.back()->id = static_cast<float>(i);
+    }
+    Make("Ball").AddComponent<OpaqueMarker>().id = 42.0f;
+    auto drawnIds = [this] {
+        std::vector<int> ids;
+        for (std::size_t v = 0; v < List().unlit.size(); v += 3) {
+            ids.push_back(static_cast<int>(List().unlit[v].color.x));
+        }
+        return ids;
+    };
+    Step();
+    EXPECT_EQ(drawnIds(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    ASSERT_EQ(List().meshes.size(), 1u);
+    EXPECT_EQ(List().meshes[0].color.x, 42.0f);
+    const Transform& eye = Camera::Main(engine())->GetTransform();
+    EXPECT_EQ(List().unlit[1].position - List().unlit[0].position, eye.Right()) << "seen from the camera";
+
+    // Switching most of them off closes the gaps they leave; the rest keep their order, and
+    // one switched on again goes to the end.
+    for (int i : {0, 2, 3, 5, 6, 8}) {
+        markers[static_cast<std::size_t>(i)]->SetEnabled(false);
+    }
+    markers[5]->SetEnabled(true);
+    engine().Destroy(markers[7]->GetSceneObject());
+    Frames(2);
+    EXPECT_EQ(drawnIds(), (std::vector<int>{1, 4, 9, 5}));
+}
+
+TEST_F(RenderSystemTest, OverlaysAreDrawnInSortingOrderEvenWithoutACamera) {
+    auto& top = Make("Top").AddComponent<OverlayMarker>();
+    top.id = 1.0f;
+    top.order = 5;
+    auto& bottom = Make("Bottom").AddComponent<OverlayMarker>();
+    bottom.id = 2.0f;
+    bottom.order = -1;
+    Camera::Main(engine())->GetSceneObject().SetActive(false);
+    Step();
+    EXPECT_FALSE(device.LastHadCamera());
+    const auto& vertices = List().overlay.Vertices();
+    ASSERT_EQ(vertices.size(), 6u);
+    EXPECT_EQ(vertices[0].color.x, 2.0f) << "the lower sorting order first";
+    EXPECT_EQ(vertices[3].color.x, 1.0f);
+    EXPECT_EQ(vertices[1].position.x, 1280.0f) << "in the screen's pixels";
+    bottom.SetEnabled(false);
+    Step();
+    EXPECT_EQ(List().overlay.Vertices().size(), 3u);
 }
 
 }  // namespace

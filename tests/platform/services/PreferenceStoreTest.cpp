@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <limits>
+#include <ostream>
 #include <string>
 
 #include "platform/services/PreferenceStore.h"
@@ -62,28 +67,142 @@ TEST(PreferenceStoreTest, AFailedSaveLeavesTheLastGoodFileUntouched) {
     EXPECT_TRUE(log.HasError("cannot be saved"));
 }
 
-TEST(PreferenceStoreTest, UnreadableFilesAreSetAsideAndTheStoreStartsEmpty) {
-    const char* broken[] = {
-        "{ not json",
-        R"(["a list"])",
-        R"({"version": 99, "int": {}})",
-        R"({"version": 1, "int": {"Level": "three"}})",
-        R"({"version": 1, "float": []})",
-    };
-    for (const char* text : broken) {
+// What stands at the preference path, and the reason the store gives for setting it aside.
+struct DamagedPreferences {
+    const char* name;
+    std::function<void(const std::filesystem::path& file)> make;
+    const char* reason;
+};
+
+void PrintTo(const DamagedPreferences& damaged, std::ostream* out) {
+    *out << damaged.name;
+}
+
+std::function<void(const std::filesystem::path&)> Text(std::string text) {
+    return [text](const std::filesystem::path& file) { Write(file, text); };
+}
+
+class DamagedPreferencesTest : public ::testing::TestWithParam<DamagedPreferences> {};
+
+TEST_P(DamagedPreferencesTest, AreSetAsideAndTheStoreStartsEmpty) {
+    testsupport::TempFolder folder;
+    const auto file = folder.Path() / "prefs.json";
+    GetParam().make(file);
+    const auto before = std::filesystem::symlink_status(file).type();
+    testsupport::LogCapture log;
+    PreferenceStore store(file);
+    EXPECT_FALSE(store.HasKey("Level"));
+    ASSERT_FALSE(store.SetAsidePath().empty());
+    EXPECT_EQ(std::filesystem::symlink_status(store.SetAsidePath()).type(), before)
+        << "moved, not copied or read";
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(file)));
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].find(file.string()), std::string::npos) << log.errors[0];
+    EXPECT_NE(log.errors[0].find(store.SetAsidePath().string()), std::string::npos) << log.errors[0];
+    EXPECT_NE(log.errors[0].find(GetParam().reason), std::string::npos) << log.errors[0];
+    store.SetInt("Level", 1);
+    ASSERT_TRUE(store.Save());  // the fresh store saves normally beside what was set aside
+    EXPECT_EQ(PreferenceStore(file).GetInt("Level"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, DamagedPreferencesTest,
+    ::testing::Values(
+        DamagedPreferences{"Empty", Text(""), "not valid JSON"},
+        DamagedPreferences{"NotJson", Text("{ not json"), "not valid JSON"},
+        DamagedPreferences{"AList", Text(R"(["a list"])"), "not a JSON object"},
+        DamagedPreferences{"NumberOutOfRange", Text(R"({"version": 1, "float": {"x": 1e400}})"),
+                           "not valid JSON"},
+        DamagedPreferences{"DeepNesting",
+                           Text(R"({"version": 1, "int": {"Level": )" + std::string(100000, '[') +
+                                std::string(100000, ']') + "}}"),
+                           "/int/Level is not a 32-bit integer"},
+        DamagedPreferences{"NoVersion", Text(R"({"int": {}})"), "format version is not 1"},
+        DamagedPreferences{"OtherVersion", Text(R"({"version": 99, "int": {}})"), "format version is not 1"},
+        DamagedPreferences{"VersionAsText", Text(R"({"version": "1"})"), "format version is not 1"},
+        DamagedPreferences{"VersionBeyond32Bits", Text(R"({"version": 4294967297})"),
+                           "format version is not 1"},
+        DamagedPreferences{"IntAsText", Text(R"({"version": 1, "int": {"Level": "three"}})"),
+                           "/int/Level is not a 32-bit integer"},
+        DamagedPreferences{"IntBeyond32Bits", Text(R"({"version": 1, "int": {"Level": 4294967297}})"),
+                           "/int/Level is not a 32-bit integer"},
+        DamagedPreferences{"IntBelow32Bits", Text(R"({"version": 1, "int": {"Level": -2147483649}})"),
+                           "/int/Level is not a 32-bit integer"},
+        DamagedPreferences{"IntWithAFraction", Text(R"({"version": 1, "int": {"Level": 2.5}})"),
+                           "/int/Level is not a 32-bit integer"},
+        DamagedPreferences{"FloatBeyondFloats", Text(R"({"version": 1, "float": {"a/b": 1e39}})"),
+                           "/float/a~1b is not a finite float"},
+        DamagedPreferences{"StringAsNumber", Text(R"({"version": 1, "string": {"Name": 5}})"),
+                           "/string/Name is not a string"},
+        DamagedPreferences{"SectionNotAnObject", Text(R"({"version": 1, "float": []})"),
+                           "/float is not an object"},
+        DamagedPreferences{"TooLarge",
+                           [](const std::filesystem::path& file) {
+                               Write(file, R"({"version": 1})");
+                               std::filesystem::resize_file(file, PreferenceStore::kMaxFileBytes + 1);
+                           },
+                           "larger than"},
+        DamagedPreferences{"Folder",
+                           [](const std::filesystem::path& file) { std::filesystem::create_directory(file); },
+                           "not a regular file"},
+        DamagedPreferences{
+            "Pipe", [](const std::filesystem::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
+            "not a regular file"},
+        DamagedPreferences{
+            "LinkToADevice",
+            [](const std::filesystem::path& file) { std::filesystem::create_symlink("/dev/zero", file); },
+            "not a regular file"},
+        DamagedPreferences{"BrokenLink",
+                           [](const std::filesystem::path& file) {
+                               std::filesystem::create_symlink(file.parent_path() / "gone.json", file);
+                           },
+                           "cannot be reached"}),
+    [](const ::testing::TestParamInfo<DamagedPreferences>& info) { return std::string(info.param.name); });
+
+TEST(PreferenceStoreTest, IntegersAtTheEdgesOf32BitsLoad) {
+    testsupport::TempFolder folder;
+    const auto file = folder.Path() / "prefs.json";
+    Write(
+        file,
+        R"({"version": 1, "int": {"Max": 2147483647, "Min": -2147483648}, "float": {"Big": 3e38, "Whole": 2}})");
+    PreferenceStore store(file);
+    EXPECT_TRUE(store.SetAsidePath().empty());
+    EXPECT_EQ(store.GetInt("Max"), 2147483647);
+    EXPECT_EQ(store.GetInt("Min"), -2147483647 - 1);
+    EXPECT_FLOAT_EQ(store.GetFloat("Big"), 3e38f);
+    EXPECT_FLOAT_EQ(store.GetFloat("Whole"), 2.0f);
+}
+
+TEST(PreferenceStoreTest, ATemporaryFileLeftByAKilledSaveIsRemovedAtTheNextStart) {
+    for (const bool pipe : {false, true}) {
         testsupport::TempFolder folder;
         const auto file = folder.Path() / "prefs.json";
-        Write(file, text);
+        const auto temporary = folder.Path() / "prefs.json.tmp";
+        Write(file, R"({"version": 1, "int": {"Level": 2}})");
+        if (pipe) {
+            ASSERT_EQ(::mkfifo(temporary.c_str(), 0600), 0);
+        } else {
+            Write(temporary, R"({"version": 1, "int": {"Le)");
+        }
         testsupport::LogCapture log;
         PreferenceStore store(file);
-        EXPECT_FALSE(store.HasKey("Level")) << text;
-        ASSERT_FALSE(store.SetAsidePath().empty()) << text;
-        EXPECT_EQ(Read(store.SetAsidePath()), text);
-        EXPECT_FALSE(std::filesystem::exists(file));
-        EXPECT_TRUE(log.HasError(store.SetAsidePath().string())) << text;
-        store.SetInt("Level", 1);
-        EXPECT_TRUE(store.Save());  // the fresh store saves normally beside the kept file
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(temporary))) << pipe;
+        EXPECT_EQ(store.GetInt("Level"), 2) << "the last complete save is the one kept";
+        ASSERT_EQ(log.warnings.size(), 1u);
+        EXPECT_NE(log.warnings[0].find(temporary.string()), std::string::npos) << log.warnings[0];
+        EXPECT_TRUE(store.Save());
     }
+}
+
+TEST(PreferenceStoreTest, APipeInPlaceOfTheTemporaryFileFailsTheSaveWithoutHanging) {
+    testsupport::TempFolder folder;
+    const auto file = folder.Path() / "prefs.json";
+    PreferenceStore store(file);
+    ASSERT_EQ(::mkfifo((folder.Path() / "prefs.json.tmp").c_str(), 0600), 0);
+    testsupport::LogCapture log;
+    store.SetInt("Level", 2);
+    EXPECT_FALSE(store.Save());
+    EXPECT_TRUE(log.HasError("cannot be saved"));
 }
 
 TEST(PreferenceStoreTest, NonFiniteFloatsAreRefusedSoTheFileStaysLoadable) {

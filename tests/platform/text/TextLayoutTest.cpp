@@ -21,8 +21,9 @@ TEST_F(TextLayoutTest, BakesGlyphsWithCoverage) {
     const platform::FontAtlas& atlas = font->Atlas(32);
     EXPECT_GT(atlas.ascent, 20.0f);
     EXPECT_LT(atlas.descent, 0.0f);
-    const auto inked = std::count_if(atlas.pixels.begin(), atlas.pixels.end(), [](auto p) { return p > 128; });
-    EXPECT_GT(inked, 5000);  // real glyph shapes, not an empty image
+    const auto inked =
+        std::count_if(atlas.pixels.begin(), atlas.pixels.end(), [](auto p) { return p > 128; });
+    EXPECT_GT(inked, 5000);               // real glyph shapes, not an empty image
     EXPECT_EQ(&font->Atlas(32), &atlas);  // baked once per size
 }
 
@@ -32,7 +33,8 @@ TEST_F(TextLayoutTest, AlignmentPlacesLinesInTheBox) {
     const glm::vec2 max(400, 200);
     TextStyle style;
     style.wrap = false;
-    for (const TextAnchor anchor : {TextAnchor::UpperLeft, TextAnchor::MiddleCenter, TextAnchor::LowerRight}) {
+    for (const TextAnchor anchor :
+         {TextAnchor::UpperLeft, TextAnchor::MiddleCenter, TextAnchor::LowerRight}) {
         style.alignment = anchor;
         const auto layout = platform::LayoutText(*font, "Railguard", style, min, max);
         ASSERT_EQ(layout.glyphs.size(), 9u);
@@ -66,14 +68,6 @@ TEST_F(TextLayoutTest, WrapsAtSpacesBreaksLongWordsAndHonoursNewlines) {
     EXPECT_EQ(newline.lines, 2);
     style.wrap = false;
     EXPECT_EQ(platform::LayoutText(*font, "armed trains fight in waves", style, {0, 0}, {150, 400}).lines, 1);
-}
-
-TEST(FontTest, MissingOrBrokenFontsAreReportedNotFatal) {
-    testsupport::LogCapture log;
-    EXPECT_FALSE(platform::Font::Load("/nonexistent/font.ttf"));
-    EXPECT_FALSE(platform::Font::Load("/etc/hostname"));
-    EXPECT_TRUE(log.HasError("cannot be opened"));
-    EXPECT_TRUE(log.HasError("is not a TrueType font"));
 }
 
 TEST(Utf8Test, DecodesAndReplacesMalformedBytes) {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/ui/UiDrawList.h"
+#include "platform/render/ScreenDrawList.h"
 #include "platform/ui/UiShapes.h"
 
 namespace {
@@ -87,7 +87,7 @@ TEST(ShapesTest, RoundedRectsAndArcsHaveTheirGeometricArea) {
 }
 
 TEST(ShapesTest, DrawListBatchesByTextureAndSkipsInvisible) {
-    UiDrawList list;
+    ScreenDrawList list;
     list.AddConvex(UiShapes::Rect(kBox, glm::vec4(1)).front().points, glm::vec4(1));
     list.AddConvex(UiShapes::Rect(kBox, glm::vec4(1)).front().points, glm::vec4(1, 1, 1, 0));  // invisible
     const glm::vec2 corners[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};

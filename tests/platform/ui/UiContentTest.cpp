@@ -4,13 +4,13 @@
 
 #include "platform/content/AssetDatabase.h"
 #include "platform/content/Prototype.h"
+#include "platform/render/ScreenDrawList.h"
 #include "platform/text/FontLibrary.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/IconLibrary.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UiDrawList.h"
 #include "platform/ui/UiHitTest.h"
 #include "platform/ui/UiRenderer.h"
 #include "support/EngineFixture.h"
@@ -68,7 +68,7 @@ TEST_F(UiContentTest, AnAuthoredScreenClonesDrawsAndTakesTaps) {
     fonts.LoadTable(std::filesystem::path(RAILGUARD_SOURCE_CONTENT_DIR) / "ui" / "fonts.json");
     platform::IconLibrary icons;
     icons.Load(std::filesystem::path(RAILGUARD_SOURCE_CONTENT_DIR) / "ui" / "icons.json");
-    platform::UiDrawList list;
+    platform::ScreenDrawList list;
     platform::BuildUiDrawList(engine(), {1280, 720}, fonts, icons, list);
     bool textDrawn = false;
     for (const auto& batch : list.Batches()) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "platform/backend/headless/HeadlessRenderDevice.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/ScreenDrawList.h"
+
 #include "platform/text/FontLibrary.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -8,7 +12,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UiDrawList.h"
+#include "platform/ui/UiPainter.h"
 #include "platform/ui/UiRenderer.h"
 #include "support/EngineFixture.h"
 
@@ -30,7 +34,7 @@ protected:
     }
     std::pair<glm::vec2, glm::vec2> Bounds() const {
         glm::vec2 lo(1e9f), hi(-1e9f);
-        for (const UiVertex& v : list.Vertices()) {
+        for (const ScreenVertex& v : list.Vertices()) {
             lo = glm::min(lo, v.position);
             hi = glm::max(hi, v.position);
         }
@@ -39,8 +43,19 @@ protected:
 
     FontLibrary fonts;
     IconLibrary icons;
-    UiDrawList list;
+    ScreenDrawList list;
     Canvas& canvas = Make("Canvas").AddComponent<Canvas>();
+};
+
+// A widget known only to this test: a diamond touching the middle of each side of its
+// rectangle.
+class Diamond : public Graphic {
+public:
+    void Draw(UiPainter& painter, glm::vec4 drawColor) const override {
+        const UiRect& r = painter.Layout().rect;
+        const glm::vec2 c = (r.min + r.max) * 0.5f;
+        painter.AddShape({{{{c.x, r.min.y}, {r.max.x, c.y}, {c.x, r.max.y}, {r.min.x, c.y}}, drawColor}});
+    }
 };
 
 TEST_F(UiRendererTest, ImagesLandWhereTheLayoutPutsThemInScreenPixels) {
@@ -105,6 +120,50 @@ TEST_F(UiRendererTest, HigherCanvasesDrawLaterAndHiddenObjectsNotAtAll) {
     ASSERT_EQ(list.Vertices().size(), 8u);
     EXPECT_EQ(list.Vertices().front().color, glm::vec4(0, 1, 0, 1));
     EXPECT_EQ(list.Vertices().back().color, glm::vec4(0, 0, 1, 1));
+}
+
+TEST_F(UiRendererTest, ANewWidgetDrawsItselfWhereTheLayoutPutsItTintedAndFaded) {
+    auto& element = Element("Diamond", {200, 100});
+    element.GetComponent<RectTransform>()->anchoredPosition = {100, 0};
+    auto& diamond = element.AddComponent<Diamond>();
+    diamond.color = {0, 1, 0, 1};
+    auto& button = element.AddComponent<Button>();
+    button.targetGraphic = &diamond;
+    button.PointerDown();
+    canvas.GetSceneObject().AddComponent<CanvasGroup>().SetAlpha(0.5f);
+    BuildUiDrawList(engine(), {2560, 1440}, fonts, icons, list);  // twice the reference
+    ASSERT_EQ(list.Vertices().size(), 4u);
+    const glm::vec2 centre(1280 + 200, 720);
+    EXPECT_EQ(list.Vertices()[0].position, centre + glm::vec2(0, -100));
+    EXPECT_EQ(list.Vertices()[1].position, centre + glm::vec2(200, 0));
+    EXPECT_FLOAT_EQ(list.Vertices()[0].color.y, button.pressedColor.y);
+    EXPECT_FLOAT_EQ(list.Vertices()[0].color.w, 0.5f);
+
+    diamond.SetEnabled(false);
+    BuildUiDrawList(engine(), {2560, 1440}, fonts, icons, list);
+    EXPECT_TRUE(list.Vertices().empty());
+}
+
+TEST_F(UiRendererTest, TheRenderSystemDrawsCanvasesOverTheSceneInSortingOrder) {
+    HeadlessRenderDevice device;
+    auto& renderer = engine().Global<RenderSystem>();
+    renderer.SetDevice(&device);
+    auto& overlay = Make("Overlay").AddComponent<Canvas>();
+    overlay.sortingOrder = 10;
+    auto& top = Make("Top", &overlay.GetSceneObject());
+    top.AddComponent<RectTransform>().sizeDelta = {10, 10};
+    top.AddComponent<Diamond>().color = {0, 0, 1, 1};
+    Element("Bottom", {10, 10}).AddComponent<Image>().color = {0, 1, 0, 1};
+    Step();
+    const ScreenDrawList& drawn = renderer.LastList().overlay;
+    ASSERT_EQ(drawn.Vertices().size(), 8u) << "no camera is needed for the interface";
+    EXPECT_EQ(drawn.Vertices().front().color, glm::vec4(0, 1, 0, 1));
+    EXPECT_EQ(drawn.Vertices().back().color, glm::vec4(0, 0, 1, 1));
+
+    overlay.GetSceneObject().SetActive(false);
+    Step();
+    EXPECT_EQ(renderer.LastList().overlay.Vertices().size(), 4u);
+    renderer.SetDevice(nullptr);
 }
 
 }  // namespace

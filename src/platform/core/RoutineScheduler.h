@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/routine/Routine.h"
+#include "platform/core/Routine.h"
 
 namespace platform {
 
@@ -48,6 +48,8 @@ private:
     const TimeState& time_;
     std::vector<std::unique_ptr<RoutineRun>> runs_;
     std::unordered_map<std::uint64_t, RoutineRun*> byId_;
+    // Unended runs of each owner, in start order: switching a component off touches its own.
+    std::unordered_map<const Component*, std::vector<RoutineRun*>> byOwner_;
     std::uint64_t nextId_ = 0;
 };
 

@@ -1,4 +1,4 @@
-#include "platform/routine/RoutineScheduler.h"
+#include "platform/core/RoutineScheduler.h"
 
 #include <algorithm>
 #include <exception>
@@ -31,13 +31,17 @@ void Suspend(RoutineRun& run, WaitKind kind, double seconds) {
     }
 }
 
-bool IsRunning(const RoutineScheduler& scheduler, RoutineHandle handle) { return scheduler.IsRunning(handle); }
+bool IsRunning(const RoutineScheduler& scheduler, RoutineHandle handle) {
+    return scheduler.IsRunning(handle);
+}
 
 }  // namespace detail
 
 RoutineScheduler::RoutineScheduler(const TimeState& time) : time_(time) {}
 
-RoutineScheduler::~RoutineScheduler() { StopEverything(); }
+RoutineScheduler::~RoutineScheduler() {
+    StopEverything();
+}
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine& routine) {
     if (!routine.Pending()) {
@@ -57,12 +61,15 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine& routine) {
     run->root.promise().run = run.get();
     RoutineRun& ref = *run;
     byId_.emplace(ref.id, &ref);
+    byOwner_[&owner].push_back(&ref);
     runs_.push_back(std::move(run));
     Resume(ref);
     return handle;
 }
 
-RoutineHandle RoutineScheduler::Start(Component& owner, Routine&& routine) { return Start(owner, routine); }
+RoutineHandle RoutineScheduler::Start(Component& owner, Routine&& routine) {
+    return Start(owner, routine);
+}
 
 void RoutineScheduler::Resume(RoutineRun& run) {
     run.running = true;
@@ -93,7 +100,8 @@ void RoutineScheduler::EndIfDone(RoutineRun& run) {
         try {
             std::rethrow_exception(run.error);
         } catch (const std::exception& e) {
-            Log::Error("Routine on '{}' ended by an exception: {}", run.owner->GetSceneObject().Name(), e.what());
+            Log::Error("Routine on '{}' ended by an exception: {}", run.owner->GetSceneObject().Name(),
+                       e.what());
         } catch (...) {
             Log::Error("Routine on '{}' ended by an unknown exception", run.owner->GetSceneObject().Name());
         }
@@ -113,6 +121,11 @@ void RoutineScheduler::EndIfDone(RoutineRun& run) {
     run.leaf = {};
     run.finished = true;
     byId_.erase(run.id);
+    auto owned = byOwner_.find(run.owner);
+    std::erase(owned->second, &run);
+    if (owned->second.empty()) {
+        byOwner_.erase(owned);
+    }
 }
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
@@ -128,11 +141,18 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
 }
 
 void RoutineScheduler::StopAll(const Component& owner) {
-    for (std::size_t i = 0; i < runs_.size(); ++i) {
-        RoutineRun& run = *runs_[i];
-        if (run.owner == &owner && !run.finished) {
-            Stop(RoutineHandle{run.id});
-        }
+    auto it = byOwner_.find(&owner);
+    if (it == byOwner_.end()) {
+        return;
+    }
+    // Stopping ends runs, which takes them off the owner's list: work from a copy of the handles.
+    std::vector<RoutineHandle> handles;
+    handles.reserve(it->second.size());
+    for (const RoutineRun* run : it->second) {
+        handles.push_back(RoutineHandle{run->id});
+    }
+    for (RoutineHandle handle : handles) {
+        Stop(handle);
     }
 }
 
@@ -144,9 +164,13 @@ void RoutineScheduler::StopEverything() {
     }
 }
 
-bool RoutineScheduler::IsRunning(RoutineHandle handle) const { return byId_.contains(handle.id); }
+bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
+    return byId_.contains(handle.id);
+}
 
-std::size_t RoutineScheduler::RunningCount() const { return byId_.size(); }
+std::size_t RoutineScheduler::RunningCount() const {
+    return byId_.size();
+}
 
 bool RoutineScheduler::Ready(RoutineRun& run) const {
     const bool laterFrame = time_.frameCount > run.suspendFrame;

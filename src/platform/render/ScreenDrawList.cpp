@@ -1,21 +1,21 @@
-#include "platform/ui/UiDrawList.h"
+#include "platform/render/ScreenDrawList.h"
 
 namespace platform {
 
-void UiDrawList::Clear() {
+void ScreenDrawList::Clear() {
     vertices_.clear();
     indices_.clear();
     batches_.clear();
 }
 
-void UiDrawList::Reserve(const FontAtlas* atlas, std::uint32_t indexCount) {
+void ScreenDrawList::Reserve(const FontAtlas* atlas, std::uint32_t indexCount) {
     if (batches_.empty() || batches_.back().atlas != atlas) {
         batches_.push_back({atlas, static_cast<std::uint32_t>(indices_.size()), 0});
     }
     batches_.back().indexCount += indexCount;
 }
 
-void UiDrawList::AddConvex(const std::vector<glm::vec2>& points, glm::vec4 color) {
+void ScreenDrawList::AddConvex(const std::vector<glm::vec2>& points, glm::vec4 color) {
     if (points.size() < 3 || color.w <= 0.0f) {
         return;
     }
@@ -30,8 +30,8 @@ void UiDrawList::AddConvex(const std::vector<glm::vec2>& points, glm::vec4 color
     }
 }
 
-void UiDrawList::AddQuad(const glm::vec2 (&corners)[4], const glm::vec2 (&uvs)[4], glm::vec4 color,
-                         const FontAtlas* atlas) {
+void ScreenDrawList::AddQuad(const glm::vec2 (&corners)[4], const glm::vec2 (&uvs)[4], glm::vec4 color,
+                             const FontAtlas* atlas) {
     if (color.w <= 0.0f) {
         return;
     }

@@ -1,0 +1,17 @@
+#include "combat/CarriageTargetFinder.h"
+
+#include "assembly/Carriage.h"
+#include "combat/ITargetable.h"
+#include "platform/content/ComponentRegistry.h"
+
+namespace railguard {
+
+namespace {
+const platform::ComponentRegistration<CarriageTargetFinder> kRegistration("CarriageTargetFinder");
+}
+
+bool CarriageTargetFinder::CanSetTarget(const ITargetable* target) const {
+    return TargetFinder::CanSetTarget(target) && target->CurrentTransform().GetComponent<Carriage>();
+}
+
+}  // namespace railguard
