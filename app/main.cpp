@@ -81,10 +81,14 @@ int main(int argc, char** argv) {
 
     // Loaded before the engine so that it outlives every object that refers to it.
     const auto content = platform::AssetDatabase::Load(contentDir);
-    if (!content->Ok()) {
-        for (const auto& e : content->Errors()) {
+    for (const auto& e : content->Errors()) {
+        if (e.IsError()) {
             platform::Log::Error("{}", e.ToString());
+        } else {
+            platform::Log::Warning("{}", e.ToString());
         }
+    }
+    if (!content->Ok()) {
         return EXIT_FAILURE;
     }
     if (auto missing = platform::SceneManager::MissingBuildList(*content)) {

@@ -94,17 +94,22 @@ void CheckTrainTemplate(const InitialTrainTemplate& train, const platform::Asset
             if (!carriage) {
                 continue;
             }
+            // The train builder skips an entry for a slot the carriage lacks and installs an
+            // item whatever its size, so both leave a playable train: warnings, not errors.
             if (placed.index < 0 || static_cast<std::size_t>(placed.index) >= carriage->Slots().size()) {
                 errors.push_back({file, JsonPointerAppend(modulePointer, "index"),
                                   "carriage " + std::to_string(entry.CarriageID()) + " has no slot " +
                                       std::to_string(placed.index) + " (it has " +
-                                      std::to_string(carriage->Slots().size()) + ")"});
+                                      std::to_string(carriage->Slots().size()) +
+                                      "), so this entry is skipped",
+                                  platform::ContentSeverity::Warning});
             } else if (item && !Fits(*carriage->Slots()[static_cast<std::size_t>(placed.index)], *item)) {
                 errors.push_back({file, JsonPointerAppend(modulePointer, "key"),
                                   item->Key().ToString() + " does not fit slot " +
                                       std::to_string(placed.index) + " of carriage " +
                                       std::to_string(entry.CarriageID()) +
-                                      " (the kind and size must match)"});
+                                      " (the kind and size should match)",
+                                  platform::ContentSeverity::Warning});
             }
         }
     }

@@ -30,6 +30,9 @@ TEST_P(TrainTemplateCheck, ReportsThePlaceThatNamesABadId) {
         messages.push_back(e.ToString());
     }
     EXPECT_EQ(messages, std::vector<std::string>{GetParam().expected});
+    // What the train builder copes with is a warning and leaves the content usable.
+    const bool warning = std::string(GetParam().expected).find(": warning: ") != std::string::npos;
+    EXPECT_EQ(assets->Ok(), warning);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -54,19 +57,18 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenTrain{
             "NoSuchSlot",
             R"([{"carriageID": 1, "modules": [{"index": 3, "key": {"slotType": "Module", "id": 2}}]}])",
-            "data/Trains.json: /trains/0/carriages/0/modules/0/index: carriage 1 has no slot 3 (it has 3)"},
+            "data/Trains.json: /trains/0/carriages/0/modules/0/index: warning: carriage 1 has no slot 3 "
+            "(it has 3), so this entry is skipped"},
         BrokenTrain{
             "WrongSize",
             R"([{"carriageID": 1, "modules": [{"index": 1, "key": {"slotType": "Module", "id": 1}}]}])",
-            "data/Trains.json: /trains/0/carriages/0/modules/0/key: Module 1 does not fit slot 1 of carriage "
-            "1 "
-            "(the kind and size must match)"},
+            "data/Trains.json: /trains/0/carriages/0/modules/0/key: warning: Module 1 does not fit slot 1 of "
+            "carriage 1 (the kind and size should match)"},
         BrokenTrain{
             "WrongKind",
             R"([{"carriageID": 1, "modules": [{"index": 0, "key": {"slotType": "Cargo", "id": 3}}]}])",
-            "data/Trains.json: /trains/0/carriages/0/modules/0/key: Cargo 3 does not fit slot 0 of carriage "
-            "1 "
-            "(the kind and size must match)"}),
+            "data/Trains.json: /trains/0/carriages/0/modules/0/key: warning: Cargo 3 does not fit slot 0 of "
+            "carriage 1 (the kind and size should match)"}),
     [](const testing::TestParamInfo<BrokenTrain>& info) { return std::string(info.param.label); });
 
 TEST(TrainTemplateCheck, ScenariosNeedAnActiveEntryAndEnemies) {

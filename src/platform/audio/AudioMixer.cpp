@@ -2,13 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <unordered_map>
 
-#include <nlohmann/json.hpp>
-
+#include "platform/audio/AudioMixerLayout.h"
 #include "platform/audio/Decibel.h"
-#include "platform/audio/JsonFieldReader.h"
+#include "platform/content/ContentFile.h"
 #include "platform/core/Log.h"
 
 namespace platform {
@@ -30,72 +27,26 @@ void AudioMixer::Reset() {
 
 bool AudioMixer::Load(const std::filesystem::path& file) {
     Reset();
-    JsonFieldReader reader(file.string());
-    std::ifstream in(file);
-    if (!in) {
-        reader.Error("", "cannot open the mixer file");
-        return false;
-    }
-    nlohmann::json root;
-    try {
-        root = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
-        reader.Error("", fmt::format("not valid JSON: {}", e.what()));
-        return false;
-    }
-    if (!reader.IsObject(root, "")) {
-        return false;
-    }
-    reader.CheckKeys(root, "", {"groups"});
-    const auto groupsIt = root.find("groups");
-    if (groupsIt == root.end() || !groupsIt->is_array()) {
-        reader.Error("groups", "expected a list of groups");
+    AudioMixerLayout layout;
+    const ContentErrors errors = ContentFile::Read(file, file.string(), layout);
+    if (!errors.empty()) {
+        for (const ContentError& e : errors) {
+            Log::Error("{}", e.ToString());
+        }
         return false;
     }
     std::vector<std::unique_ptr<AudioMixerGroup>> loaded;
-    std::unordered_map<std::string, AudioMixerGroup*> byName;
-    std::vector<std::string> parents;
-    for (std::size_t i = 0; i < groupsIt->size(); ++i) {
-        const auto& entry = (*groupsIt)[i];
-        const std::string path = JsonFieldReader::Index("groups", i);
-        if (!reader.IsObject(entry, path)) {
-            continue;
-        }
-        reader.CheckKeys(entry, path, {"name", "parent", "volume", "volumeParameter"});
+    for (const AudioMixerLayout::Group& authored : layout.Groups()) {
         auto group = std::make_unique<AudioMixerGroup>();
-        group->name = reader.String(entry, path, "name");
-        group->volumeDecibels = reader.Number(entry, path, "volume", 0.0f, Decibel::kSilence, 20.0f);
-        group->volumeParameter = reader.String(entry, path, "volumeParameter");
-        if (group->name.empty()) {
-            reader.Error(JsonFieldReader::Join(path, "name"), "every group needs a name");
-            continue;
+        group->name = authored.name;
+        group->volumeDecibels = authored.volume;
+        group->volumeParameter = authored.volumeParameter;
+        for (const auto& before : loaded) {
+            if (before->name == authored.parent) {
+                group->parent = before.get();
+            }
         }
-        if (byName.contains(group->name)) {
-            reader.Error(JsonFieldReader::Join(path, "name"),
-                         fmt::format("a second group named '{}'", group->name));
-            continue;
-        }
-        const std::string parent = reader.String(entry, path, "parent");
-        if (loaded.empty() != parent.empty()) {
-            reader.Error(JsonFieldReader::Join(path, "parent"),
-                         loaded.empty() ? "the first group is the master and has no parent"
-                                        : "every group after the first needs a parent");
-            continue;
-        }
-        if (!parent.empty() && !byName.contains(parent)) {
-            reader.Error(JsonFieldReader::Join(path, "parent"),
-                         fmt::format("no group '{}' comes before this one", parent));
-            continue;
-        }
-        group->parent = parent.empty() ? nullptr : byName[parent];
-        byName[group->name] = group.get();
         loaded.push_back(std::move(group));
-    }
-    if (!reader.Ok() || loaded.empty()) {
-        if (loaded.empty() && reader.Ok()) {
-            reader.Error("groups", "expected at least the master group");
-        }
-        return false;
     }
     for (auto& g : groups_) {
         retired_.push_back(std::move(g));

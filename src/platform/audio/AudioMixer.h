@@ -18,9 +18,9 @@ class AudioMixer {
 public:
     AudioMixer();
 
-    // Replaces the groups with those of `file` ({"groups": [{"name", "parent", "volume",
-    // "volumeParameter"}]}). Bad content is logged with the file and the JSON path, and the
-    // mixer keeps a lone master group. Sources keep working: groups that are gone read as master.
+    // Replaces the groups with those of `file` (an AudioMixerLayout). Bad content is logged
+    // with the file and the JSON pointer, and the mixer keeps a lone master group. Sources
+    // keep working: groups that are gone read as master.
     bool Load(const std::filesystem::path& file);
 
     const AudioMixerGroup& Master() const { return *groups_.front(); }

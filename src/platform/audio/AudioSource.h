@@ -33,6 +33,10 @@ public:
         v("maxDistance", maxDistance_);
     }
 
+    // The clip and mixer group the content names (looked up when the source is created).
+    const std::string& ClipName() const { return clipName_; }
+    const std::string& OutputName() const { return outputName_; }
+
     const std::shared_ptr<const AudioClip>& Clip() const { return clip_; }
     // A new clip stops the old one.
     void SetClip(std::shared_ptr<const AudioClip> clip);

@@ -1,13 +1,11 @@
 #include "platform/audio/SoundLibrary.h"
 
 #include <algorithm>
-#include <fstream>
+#include <system_error>
 
-#include <nlohmann/json.hpp>
-
-#include "platform/audio/JsonFieldReader.h"
-#include "platform/audio/SoundRecipe.h"
+#include "platform/audio/SoundRecipeAsset.h"
 #include "platform/audio/SoundSynth.h"
+#include "platform/content/ContentFile.h"
 #include "platform/core/Log.h"
 
 namespace platform {
@@ -48,25 +46,26 @@ std::shared_ptr<const AudioClip> SoundLibrary::Make(const std::string& name) con
         Log::Error("Unknown sound '{}': not a sound name", name);
         return nullptr;
     }
-    std::ifstream in(file);
-    if (!in) {
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) {
         Log::Error("Unknown sound '{}' (no recipe {})", name, file.string());
         return nullptr;
     }
-    JsonFieldReader reader(file.string());
-    nlohmann::json root;
-    try {
-        root = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
-        reader.Error("", fmt::format("not valid JSON: {}", e.what()));
+    SoundRecipeAsset asset;
+    const ContentErrors errors = ContentFile::Read(file, file.string(), asset);
+    if (!errors.empty()) {
+        for (const ContentError& e : errors) {
+            Log::Error("{}", e.ToString());
+        }
+        Log::Error("Sound '{}' is left silent: its recipe has {} error(s)", name, errors.size());
         return nullptr;
     }
-    const SoundRecipe recipe = SoundRecipe::Parse(root, name, reader);
-    if (!reader.Ok()) {
-        Log::Error("Sound '{}' is left silent: its recipe has {} error(s)", name, reader.ErrorCount());
-        return nullptr;
-    }
-    return std::make_shared<AudioClip>(name, SoundSynth::Render(recipe, sampleRate_), sampleRate_);
+    asset.SetClipName(name);
+    const SoundRecipe& recipe = asset.Recipe();
+    // Synthesis waits until the samples are wanted for output: a headless run only times clips.
+    const int rate = sampleRate_;
+    return std::make_shared<AudioClip>(name, SoundSynth::SampleCount(recipe, rate), rate,
+                                       [recipe, rate] { return SoundSynth::Render(recipe, rate); });
 }
 
 std::vector<std::string> SoundLibrary::Names() const {

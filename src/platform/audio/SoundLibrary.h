@@ -11,9 +11,10 @@
 
 namespace platform {
 
-// Clips by name, synthesised from their recipes (`<folder>/<name>.json`) the first time they
-// are asked for and then kept. An unknown name or a bad recipe is logged once and gives none,
-// so whatever wanted the sound stays silent.
+// Clips by name, made from their recipes (`<folder>/<name>.json`) the first time they are
+// asked for and then kept; a clip's samples are synthesised when first needed for output.
+// An unknown name or a bad recipe is logged once and gives none, so whatever wanted the
+// sound stays silent.
 class SoundLibrary {
 public:
     explicit SoundLibrary(int sampleRate) : sampleRate_(sampleRate) {}

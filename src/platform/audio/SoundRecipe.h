@@ -4,14 +4,10 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 namespace platform {
 
-class JsonFieldReader;
-
-// How to make a sound: plain definitions read from a JSON recipe (content/sounds/clips/*.json)
-// with every default filled in; SoundSynth turns them into samples.
+// How to make a sound: plain definitions, read from a recipe (a SoundRecipeAsset) with every
+// default filled in and notes laid out in seconds; SoundSynth turns them into samples.
 struct SoundRecipe {
     enum class Wave { Sine, Triangle, Square, Saw, Noise };
     enum class FilterType { None, Lowpass, Highpass, Bandpass };
@@ -27,12 +23,34 @@ struct SoundRecipe {
         float sweepTime = 0.0f;
         float vibratoRate = 0.0f;   // Hz
         float vibratoDepth = 0.0f;  // cents
+
+        template <class V>
+        void VisitFields(V& v) {
+            v("wave", wave);
+            v("frequency", frequency);
+            v("ratio", ratio);
+            v("detune", detune);
+            v("gain", gain);
+            v("pulseWidth", pulseWidth);
+            v("sweepTo", sweepTo);
+            v("sweepTime", sweepTime);
+            v("vibratoRate", vibratoRate);
+            v("vibratoDepth", vibratoDepth);
+        }
     };
     struct Envelope {
         float attack = 0.005f;
         float decay = 0.1f;
         float sustain = 1.0f;  // level held after the decay while the note is held
         float release = 0.05f;
+
+        template <class V>
+        void VisitFields(V& v) {
+            v("attack", attack);
+            v("decay", decay);
+            v("sustain", sustain);
+            v("release", release);
+        }
     };
     struct Filter {
         FilterType type = FilterType::None;
@@ -40,6 +58,15 @@ struct SoundRecipe {
         float cutoffEnd = 0.0f;  // Hz reached after sweepTime; 0 keeps the cutoff
         float sweepTime = 0.0f;
         float q = 0.707f;
+
+        template <class V>
+        void VisitFields(V& v) {
+            v("type", type);
+            v("cutoff", cutoff);
+            v("cutoffEnd", cutoffEnd);
+            v("sweepTime", sweepTime);
+            v("q", q);
+        }
     };
     struct Note {
         double start = 0.0;              // seconds
@@ -59,6 +86,13 @@ struct SoundRecipe {
         float delay = 0.0f;  // seconds; 0 is no echo
         float feedback = 0.3f;
         float mix = 0.3f;
+
+        template <class V>
+        void VisitFields(V& v) {
+            v("delay", delay);
+            v("feedback", feedback);
+            v("mix", mix);
+        }
     };
 
     std::string name;
@@ -74,9 +108,6 @@ struct SoundRecipe {
     // the game's longest music loop needs under 700.
     static constexpr double kMaxWork = 10000.0;
 
-    // Reads a recipe; problems go to `reader` (file and JSON path), and the recipe is unusable
-    // unless reader.Ok().
-    static SoundRecipe Parse(const nlohmann::json& root, std::string name, JsonFieldReader& reader);
     // Frequency of a note name ("A4" is 440 Hz, "C#3", "Bb2"); 0 when it is not one.
     static float NoteFrequency(std::string_view name);
 };

@@ -228,9 +228,13 @@ void ApplyEcho(const SoundRecipe::Echo& echo, std::vector<float>& out, bool wrap
 
 }  // namespace
 
-std::vector<float> Render(const SoundRecipe& recipe, int sampleRate) {
-    const auto total = static_cast<std::size_t>(
+std::size_t SampleCount(const SoundRecipe& recipe, int sampleRate) {
+    return static_cast<std::size_t>(
         std::ceil(std::clamp(recipe.length, 0.0f, SoundRecipe::kMaxLength) * static_cast<float>(sampleRate)));
+}
+
+std::vector<float> Render(const SoundRecipe& recipe, int sampleRate) {
+    const std::size_t total = SampleCount(recipe, sampleRate);
     std::vector<float> out(total, 0.0f);
     if (total == 0) {
         return out;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "platform/audio/SoundRecipe.h"
@@ -12,6 +13,8 @@ namespace platform {
 namespace SoundSynth {
 
 std::vector<float> Render(const SoundRecipe& recipe, int sampleRate);
+// How many samples Render gives, known without rendering.
+std::size_t SampleCount(const SoundRecipe& recipe, int sampleRate);
 
 }  // namespace SoundSynth
 

@@ -28,6 +28,9 @@ public:
     virtual void AfterRead(FieldReader& /*reader*/) {}
     // Runs once every asset is loaded, for rules across assets (unique ids, ids that exist).
     virtual void Validate(const AssetDatabase& /*assets*/, ContentErrors& /*errors*/) const {}
+    // Runs only in the content checker, for checks too costly for every start (opening every
+    // font file the asset names).
+    virtual void CheckThoroughly(ContentErrors& /*errors*/) const {}
 
 private:
     friend class AssetDatabase;

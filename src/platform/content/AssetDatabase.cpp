@@ -11,7 +11,6 @@
 #include "platform/content/AssetName.h"
 #include "platform/content/ContentJson.h"
 #include "platform/content/FieldReader.h"
-#include "platform/content/ForeignContent.h"
 #include "platform/content/PolymorphicTypes.h"
 #include "platform/content/PrototypeCycles.h"
 
@@ -104,14 +103,8 @@ void AssetDatabase::Scan() {
             errors_.push_back({relative, "", "cannot read the file"});
             continue;
         }
-        // Foreign files are parsed here too, so that their owners never meet JSON nested
-        // beyond what any reader may recurse over.
         std::optional<nlohmann::json> parsed = ParseContentJson(text.str(), relative, errors_);
         if (!parsed) {
-            continue;
-        }
-        if (ForeignContent::Find(name)) {
-            foreign_.push_back({name, relative, path});
             continue;
         }
         nlohmann::json document = std::move(*parsed);

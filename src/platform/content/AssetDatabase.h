@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -15,8 +16,8 @@ namespace platform {
 // Every asset of one content folder, loaded at once: each *.json file below the folder is an
 // asset named by its path without extension, its "type" says which registered asset type it
 // is, and references between assets are resolved by name. Loading never throws for bad
-// content: every problem is kept in Errors(), and a database with errors must not be used to
-// run the game (its assets may be partly read).
+// content: every problem is kept in Errors(), and a database with errors (not warnings) must
+// not be used to run the game (its assets may be partly read).
 class AssetDatabase {
 public:
     static std::unique_ptr<AssetDatabase> Load(const std::filesystem::path& folder);
@@ -25,18 +26,15 @@ public:
     AssetDatabase& operator=(const AssetDatabase&) = delete;
     ~AssetDatabase();
 
+    // Errors and warnings, in the order they were found.
     const ContentErrors& Errors() const { return errors_; }
-    bool Ok() const { return errors_.empty(); }
+    // No problem that keeps the game from running (there may be warnings).
+    bool Ok() const {
+        return std::none_of(errors_.begin(), errors_.end(),
+                            [](const ContentError& e) { return e.IsError(); });
+    }
     const std::filesystem::path& Folder() const { return folder_; }
     std::size_t Count() const { return assets_.size(); }
-
-    // A file that another part of the engine reads in its own format (see ForeignContent).
-    struct ForeignFile {
-        std::string name;
-        std::string file;  // relative to the folder
-        std::filesystem::path path;
-    };
-    const std::vector<ForeignFile>& ForeignFiles() const { return foreign_; }
 
     const Asset* Find(std::string_view name) const;
     // The asset of that name when it is a T, else none.
@@ -63,7 +61,6 @@ private:
     std::filesystem::path folder_;
     std::map<std::string, std::unique_ptr<Asset>, std::less<>> assets_;
     ContentErrors errors_;
-    std::vector<ForeignFile> foreign_;
 };
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <typeinfo>
 #include <utility>
 
+#include "platform/content/DecodedFields.h"
 #include "platform/content/FieldReader.h"
 #include "platform/core/Component.h"
 #include "platform/core/SceneObject.h"
@@ -24,6 +25,9 @@ public:
         // A component of this type attached to nothing, for checking content without objects.
         std::unique_ptr<Component> (*makeDetached)();
         void (*visit)(FieldReader&, Component&);
+        // Sets a new component's fields from one of its type decoded from the same JSON.
+        void (*copyDecoded)(FieldReader&, const Component& decoded, Component& target,
+                            const nlohmann::json& fields, const std::string& pointer);
     };
 
     static const Entry* Find(std::string_view name);
@@ -46,6 +50,11 @@ struct ComponentRegistration {
                                 []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
                                 [](FieldReader& reader, Component& component) {
                                     static_cast<T&>(component).VisitFields(reader);
+                                },
+                                [](FieldReader& reader, const Component& decoded, Component& target,
+                                   const nlohmann::json& fields, const std::string& pointer) {
+                                    DecodedFields<T>::Copy(reader, static_cast<const T&>(decoded),
+                                                           static_cast<T&>(target), fields, pointer);
                                 }});
     }
 };

@@ -19,7 +19,7 @@ std::string ContentError::ToString() const {
     // Messages of other readers may quote whole values; none needs this much to say what is wrong.
     constexpr std::size_t kMessageLength = 1000;
     return file + ": " + (pointer.empty() ? std::string("/") : pointer) + ": " +
-           Excerpt(message, kMessageLength);
+           (severity == ContentSeverity::Warning ? "warning: " : "") + Excerpt(message, kMessageLength);
 }
 
 ContentException::ContentException(ContentErrors errors)

@@ -7,16 +7,22 @@
 
 namespace platform {
 
+// How bad a problem is: an error keeps the game from starting; a warning names content the
+// game copes with at run time (it skips or tolerates the value) but that is likely a mistake.
+enum class ContentSeverity { Error, Warning };
+
 // One problem in authored content: the file (relative to the content folder), the JSON
 // pointer of the offending value ("" for the whole document) and what is wrong with it.
 struct ContentError {
     std::string file;
     std::string pointer;
     std::string message;
+    ContentSeverity severity = ContentSeverity::Error;
 
-    // "file: /json/pointer: message"; the whole document reads as "/", and a message too long
-    // to read is cut.
+    // "file: /json/pointer: message", or "file: /json/pointer: warning: message"; the whole
+    // document reads as "/", and a message too long to read is cut.
     std::string ToString() const;
+    bool IsError() const { return severity == ContentSeverity::Error; }
     bool operator==(const ContentError&) const = default;
 };
 

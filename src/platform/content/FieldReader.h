@@ -5,6 +5,7 @@
 #include <functional>
 #include <initializer_list>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,7 +51,8 @@ concept SelfReading = requires(T& t, FieldReader& r, const nlohmann::json& j, co
 // every problem as "file: /json/pointer: what is wrong" instead of stopping at the first.
 // Fields absent from the JSON keep their defaults; keys that name no field are errors.
 // Supported members: bool, integers, float, double, std::string, enumerations (by number or
-// name, see EnumNames), glm vectors (arrays), std::vector, std::optional, unique_ptr and
+// name, see EnumNames), glm vectors (arrays), std::vector, std::map keyed by string
+// (an object), std::optional, unique_ptr and
 // shared_ptr (to an abstract base they need a registered "type"), AssetRef<T> (an asset by
 // name), Ref<T> (an object or component of the same prototype or scene, by path), and any
 // Visitable or SelfReading type.
@@ -94,6 +96,9 @@ public:
     }
     // Whether any error was added through this reader.
     bool Failed() const { return failed_; }
+    // Problems in the list so far (from any reader of it), to tell whether one part of a
+    // file read cleanly.
+    std::size_t ErrorCount() const { return errors_.size(); }
     const std::string& File() const { return file_; }
     const AssetDatabase* Assets() const { return assets_; }
     const TreeResolver* Tree() const { return tree_; }
@@ -139,6 +144,10 @@ template <class T>
 struct IsVector : std::false_type {};
 template <class T, class A>
 struct IsVector<std::vector<T, A>> : std::true_type {};
+template <class T>
+struct IsStringMap : std::false_type {};
+template <class T, class C, class A>
+struct IsStringMap<std::map<std::string, T, C, A>> : std::true_type {};
 template <class T>
 struct IsOptional : std::false_type {};
 template <class T>
@@ -200,6 +209,14 @@ void FieldReader::ReadValue(const nlohmann::json& value, const std::string& poin
             items.resize(value.size());
             for (std::size_t i = 0; i < value.size(); ++i) {
                 ReadValue(value[i], JsonPointerAppend(pointer, i), items[i]);
+            }
+            out = std::move(items);
+        }
+    } else if constexpr (detail::IsStringMap<T>::value) {
+        if (ExpectType(value, pointer, value.is_object(), "an object")) {
+            T items;
+            for (const auto& [key, item] : value.items()) {
+                ReadValue(item, JsonPointerAppend(pointer, key), items[key]);
             }
             out = std::move(items);
         }

@@ -1,6 +1,7 @@
 #include "platform/content/ObjectBuilder.h"
 
 #include "platform/content/FieldReader.h"
+#include "platform/content/ObjectTree.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
@@ -39,12 +40,16 @@ void ObjectBuilder::BuildInto(const ObjectDef& def, SceneObject& object) {
 }
 
 bool ObjectBuilder::Fill(const std::string& file, const AssetDatabase* assets, const TreeResolver& tree,
-                         ContentErrors& errors) {
+                         ContentErrors& errors, const DefinitionTree* decoded) {
     FieldReader reader(file, errors, assets, &tree);
     for (auto& [component, def] : unfilled_) {
         Component* target = component.Get();
         const ComponentDef* source = def;
         if (!target) {
+            continue;
+        }
+        if (const Component* once = decoded ? decoded->Decoded(*source) : nullptr) {
+            source->type->copyDecoded(reader, *once, *target, source->fields, source->pointer);
             continue;
         }
         reader.ReadFields(source->fields, source->pointer, {"type"},

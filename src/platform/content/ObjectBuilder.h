@@ -11,6 +11,7 @@
 namespace platform {
 
 class AssetDatabase;
+class DefinitionTree;
 class Engine;
 class SceneObject;
 class Transform;
@@ -27,9 +28,11 @@ public:
     // Whatever a failing component constructor leaves half-built is destroyed before the
     // exception goes on.
     SceneObject& Build(const ObjectDef& def, Transform* parent);
-    // False (with the problems added to `errors`) when a field could not be set.
+    // False (with the problems added to `errors`) when a field could not be set. With
+    // `decoded`, the definitions' components as read at load, fields that are the same in
+    // every clone are copied rather than read again.
     bool Fill(const std::string& file, const AssetDatabase* assets, const TreeResolver& tree,
-              ContentErrors& errors);
+              ContentErrors& errors, const DefinitionTree* decoded = nullptr);
 
 private:
     void BuildInto(const ObjectDef& def, SceneObject& object);

@@ -1,5 +1,6 @@
 #include "platform/content/ObjectTree.h"
 
+#include "platform/content/ComponentCheck.h"
 #include "platform/content/FieldReader.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
@@ -45,7 +46,7 @@ const ObjectDef* FindDef(std::span<const ObjectDef> roots, std::string_view path
     return current;
 }
 
-void CheckObject(FieldReader& reader, const DefinitionTree& tree, const ObjectDef& def,
+void CheckObject(FieldReader& reader, DefinitionTree& tree, const ObjectDef& def,
                  const std::string& pointer) {
     if (def.layer < 0 || def.layer > 31) {
         reader.AddError(JsonPointerAppend(pointer, "layer"),
@@ -59,6 +60,9 @@ void CheckObject(FieldReader& reader, const DefinitionTree& tree, const ObjectDe
         FieldReader componentReader = reader.WithTree(tree);
         componentReader.ReadFields(c.fields, c.pointer, {"type"},
                                    [&] { c.type->visit(componentReader, *detached); });
+        if (!componentReader.Failed()) {
+            tree.KeepRead(c, std::move(detached));
+        }
     }
     for (std::size_t i = 0; i < def.children.size(); ++i) {
         CheckObject(reader, tree, def.children[i],
@@ -126,18 +130,36 @@ std::optional<TreeTarget> LiveTree::Resolve(std::string_view path) const {
     return target;
 }
 
-void CheckObjectTree(FieldReader& reader, std::span<const ObjectDef> roots, const std::string& pointer,
-                     TreeTop top) {
-    DefinitionTree tree(roots, top);
+void DefinitionTree::KeepRead(const ComponentDef& def, std::unique_ptr<Component> component) {
+    decoded_[&def] = component.get();
+    read_.emplace_back(&def, std::move(component));
+}
+
+const Component* DefinitionTree::Decoded(const ComponentDef& def) const {
+    const auto it = decoded_.find(&def);
+    return it == decoded_.end() ? nullptr : it->second;
+}
+
+void DefinitionTree::RunComponentChecks(const AssetDatabase& assets, const std::string& file,
+                                        ContentErrors& errors) const {
+    for (const auto& [def, component] : read_) {
+        ComponentChecks::Run(*component, {assets, file, def->pointer, errors});
+    }
+}
+
+std::unique_ptr<DefinitionTree> CheckObjectTree(FieldReader& reader, std::span<const ObjectDef> roots,
+                                                const std::string& pointer, TreeTop top) {
+    auto tree = std::make_unique<DefinitionTree>(roots, top);
     if (top == TreeTop::Root) {
         if (!roots.empty()) {
-            CheckObject(reader, tree, roots.front(), pointer);
+            CheckObject(reader, *tree, roots.front(), pointer);
         }
-        return;
+        return tree;
     }
     for (std::size_t i = 0; i < roots.size(); ++i) {
-        CheckObject(reader, tree, roots[i], JsonPointerAppend(pointer, i));
+        CheckObject(reader, *tree, roots[i], JsonPointerAppend(pointer, i));
     }
+    return tree;
 }
 
 }  // namespace platform

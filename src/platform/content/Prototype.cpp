@@ -27,9 +27,17 @@ public:
 };
 }  // namespace
 
+Prototype::~Prototype() = default;
+
+void Prototype::Validate(const AssetDatabase& assets, ContentErrors& errors) const {
+    if (read_) {
+        read_->RunComponentChecks(assets, File(), errors);
+    }
+}
+
 void Prototype::AfterRead(FieldReader& reader) {
     assets_ = reader.Assets();
-    CheckObjectTree(reader, {&root_, 1}, "/root", TreeTop::Root);
+    read_ = CheckObjectTree(reader, {&root_, 1}, "/root", TreeTop::Root);
 }
 
 SceneObject& Prototype::Instantiate(Engine& engine, Transform* parent) const {
@@ -46,7 +54,7 @@ SceneObject& Prototype::Instantiate(Engine& engine, Transform* parent) const {
     SceneObject& root = builder.Build(Root(), parent);
     ContentErrors errors;
     try {
-        if (!builder.Fill(File(), assets_, LiveTree({&root}, TreeTop::Root), errors)) {
+        if (!builder.Fill(File(), assets_, LiveTree({&root}, TreeTop::Root), errors, read_.get())) {
             throw ContentException(std::move(errors));
         }
     } catch (...) {

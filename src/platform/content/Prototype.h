@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <typeinfo>
 
@@ -9,6 +10,7 @@
 namespace platform {
 
 class Component;
+class DefinitionTree;
 class Engine;
 class SceneObject;
 class Transform;
@@ -23,7 +25,10 @@ public:
     void VisitFields(V& v) {
         v("root", root_);
     }
+    ~Prototype() override;
     void AfterRead(FieldReader& reader) override;
+    // The checks of its components that need the whole content.
+    void Validate(const AssetDatabase& assets, ContentErrors& errors) const override;
 
     const ObjectDef& Root() const { return root_; }
 
@@ -47,6 +52,7 @@ private:
 
     ObjectDef root_;
     const AssetDatabase* assets_ = nullptr;
+    std::unique_ptr<DefinitionTree> read_;
 };
 
 }  // namespace platform

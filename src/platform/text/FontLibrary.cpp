@@ -1,39 +1,21 @@
 #include "platform/text/FontLibrary.h"
 
-#include <fstream>
-
-#include <nlohmann/json.hpp>
-
+#include "platform/content/ContentFile.h"
 #include "platform/core/Log.h"
+#include "platform/text/FontTable.h"
 
 namespace platform {
 
 bool FontLibrary::LoadTable(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) {
-        Log::Error("{}: cannot be opened", file.string());
-        return false;
+    FontTable table;
+    const ContentErrors errors = ContentFile::Read(file, file.string(), table);
+    for (const ContentError& e : errors) {
+        Log::Error("{}", e.ToString());
     }
-    const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
-    if (json.is_discarded()) {
-        Log::Error("{}: is not valid JSON", file.string());
-        return false;
+    for (const auto& [name, path] : table.Fonts()) {
+        SetFile(name, path);
     }
-    const auto fonts = json.find("fonts");
-    if (!json.is_object() || fonts == json.end() || !fonts->is_object()) {
-        Log::Error("{}: /fonts: expected an object of font names to files", file.string());
-        return false;
-    }
-    bool ok = true;
-    for (const auto& [name, path] : fonts->items()) {
-        if (!path.is_string()) {
-            Log::Error("{}: /fonts/{}: expected a file path", file.string(), name);
-            ok = false;
-            continue;
-        }
-        SetFile(name, path.get<std::string>());
-    }
-    return ok;
+    return errors.empty();
 }
 
 void FontLibrary::SetFile(const std::string& name, std::filesystem::path fontFile) {

@@ -14,8 +14,8 @@ namespace platform {
 // when even that fails, text is not drawn (and the reason is logged once).
 class FontLibrary {
 public:
-    // Reads the name-to-file table, a JSON object {"fonts": {"default": "/path.ttf", ...}}.
-    // Problems are logged with the file and the JSON path; the table keeps what was valid.
+    // Reads the name-to-file table (a FontTable file). Problems are logged with the file and
+    // the JSON pointer; the table keeps what was valid.
     bool LoadTable(const std::filesystem::path& file);
     void SetFile(const std::string& name, std::filesystem::path fontFile);
     const std::map<std::string, std::filesystem::path>& Files() const { return files_; }

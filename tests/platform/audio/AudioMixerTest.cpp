@@ -77,21 +77,21 @@ TEST(AudioMixer, BadFilesNameTheFileAndThePathAndLeaveAMasterGroup) {
         const char* expected;
     };
     const Case cases[] = {
-        {"{", "not valid JSON"},
-        {R"([1, 2])", "(root): expected an object"},
-        {R"({"groups": 3})", "groups: expected a list"},
-        {R"({"groups": []})", "groups: expected at least the master group"},
+        {"{", "malformed JSON"},
+        {R"([1, 2])", "BadMixer.json: /: expected an object"},
+        {R"({"groups": 3})", "/groups: expected an array"},
+        {R"({"groups": []})", "/groups: expected at least the master group"},
         {R"({"groups": [{"name": "Master"}, {"name": "Music"}]})",
-         "groups[1].parent: every group after the first"},
+         "/groups/1/parent: every group after the first"},
         {R"({"groups": [{"name": "Master"}, {"name": "A", "parent": "B"}]})",
-         "groups[1].parent: no group 'B'"},
+         "/groups/1/parent: no group 'B'"},
         {R"({"groups": [{"name": "Master"}, {"name": "Master", "parent": "Master"}]})",
-         "groups[1].name: a second"},
-        {R"({"groups": [{"name": "Master", "volume": "loud"}]})", "groups[0].volume: expected a number"},
+         "/groups/1/name: a second"},
+        {R"({"groups": [{"name": "Master", "volume": "loud"}]})", "/groups/0/volume: expected a number"},
         {R"({"groups": [{"name": "Master", "volume": 99}]})",
-         "groups[0].volume: expected a number from -80 to 20"},
+         "/groups/0/volume: expected a number from -80 to 20"},
         {R"({"groups": [{"name": "Master", "volumeParamter": "X"}]})",
-         "groups[0].volumeParamter: unknown field"},
+         "/groups/0/volumeParamter: unknown field"},
     };
     const auto dir = std::filesystem::temp_directory_path() / "railguard_mixer_bad";
     std::filesystem::create_directories(dir);

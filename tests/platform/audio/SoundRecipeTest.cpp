@@ -79,59 +79,59 @@ TEST_F(RecipeFolder, BadRecipesNameTheFileAndTheJsonPathAndStaySilent) {
         const char* expected;
     };
     const Case cases[] = {
-        {"{\"layers\": [", "not valid JSON"},
-        {R"({"layers": []})", "layers: expected a list of 1 to 32 layers"},
-        {R"({"layers": [{"oscillators": []}]})", "layers[0].oscillators: expected a list of 1 to 8"},
+        {"{\"layers\": [", "malformed JSON"},
+        {R"({"layers": []})", "/layers: expected a list of 1 to 32 layers"},
+        {R"({"layers": [{"oscillators": []}]})", "/layers/0/oscillators: expected a list of 1 to 8"},
         {R"({"layers": [{"oscillators": [{"wave": "sawtooth"}]}]})",
-         "layers[0].oscillators[0].wave: expected one of"},
+         "/layers/0/oscillators/0/wave: 'sawtooth' is not one of sine = 0"},
         {R"({"layers": [{"oscillators": [{"frequency": -5}]}]})",
-         "layers[0].oscillators[0].frequency: expected a number from 0 to 20000"},
+         "/layers/0/oscillators/0/frequency: expected a number from 0 to 20000"},
         {R"({"layers": [{"oscillators": [{"frequency": 100, "gain": "loud"}]}]})",
-         "layers[0].oscillators[0].gain: expected a number"},
+         "/layers/0/oscillators/0/gain: expected a number"},
         {R"({"layers": [{"oscillators": [{"frequency": 100}], "envelope": {"attack": -1}}]})",
-         "layers[0].envelope.attack"},
+         "/layers/0/envelope/attack: expected a number from 0 to 30"},
         {R"({"layers": [{"oscillators": [{"frequency": 100}], "filter": {"type": "notch"}}]})",
-         "layers[0].filter.type"},
+         "/layers/0/filter/type: 'notch' is not one of"},
         {R"({"layers": [{"oscillators": [{"frequency": 100}], "filter": {"cutoff": 5}}]})",
-         "layers[0].filter.cutoff"},
+         "/layers/0/filter/cutoff: expected a number from 10 to 20000"},
         {R"({"layers": [{"oscillators": [{"frequency": 100}], "gian": 1}]})",
-         "layers[0].gian: unknown field"},
+         "/layers/0/gian: unknown field"},
         {R"({"layers": [{"oscillators": [{"wave": "sine"}]}]})",
-         "layers[0].oscillators[0]: this layer plays unpitched notes"},
+         "/layers/0/oscillators/0: this layer plays unpitched notes"},
         {R"({"layers": [{"oscillators": [{}], "notes": [[0, "Q4", 1]]}]})",
-         "layers[0].notes[0][1]: \"Q4\" is not a note name"},
+         "/layers/0/notes/0/1: \"Q4\" is not a note name"},
         {R"({"layers": [{"oscillators": [{}], "notes": [[0, "C4"]]}]})",
-         "layers[0].notes[0]: expected [beat, pitch, beats]"},
+         "/layers/0/notes/0: expected [beat, pitch, beats]"},
         {R"({"layers": [{"oscillators": [{}], "notes": [[0, "C4", 0]]}]})",
-         "layers[0].notes[0][2]: expected a length above 0"},
+         "/layers/0/notes/0/2: expected a length above 0"},
         {R"({"layers": [{"oscillators": [{}], "notes": [[-1, "C4", 1]]}]})",
-         "layers[0].notes[0][0]: expected a beat"},
+         "/layers/0/notes/0/0: expected a beat"},
         {R"({"layers": [{"oscillators": [{"frequency": 60}], "steps": "x.y."}]})",
-         "layers[0].steps: unexpected step 'y'"},
+         "/layers/0/steps: unexpected step 'y'"},
         {R"({"layers": [{"oscillators": [{}], "notes": [[0, "C4", 1]], "steps": "x"}]})",
-         "layers[0].steps: a layer has either"},
+         "/layers/0/steps: a layer has either"},
         {R"({"layers": [{"oscillators": [{}], "notes": [[0, "C4", 1]], "repeat": 0}]})",
-         "layers[0].repeat: expected a whole number"},
+         "/layers/0/repeat: expected a whole number"},
         {R"({"layers": [{"oscillators": [{"frequency": 100}], "steps": "xxxxxxxxxxxxxxxxxxxx", "repeat": 1024}]})",
          "too many notes"},
         {R"({"loop": true, "layers": [{"oscillators": [{}], "notes": [[0, "C4", 1]]}]})",
-         "length: a looping sound needs"},
+         "/length: a looping sound needs"},
         {R"({"length": 1e9, "layers": [{"oscillators": [{}], "notes": [[0, "C4", 1]]}]})",
-         "length: expected a number from 0 to 120"},
+         "/length: expected a number from 0 to 120"},
         {R"({"lengthBeats": 4, "length": 2, "layers": [{"oscillators": [{}], "notes": [[0, "C4", 1]]}]})",
-         "lengthBeats: give either"},
+         "/lengthBeats: give either"},
         {R"({"lengthBeats": 4, "layers": [{"oscillators": [{}], "notes": [[5, "C4", 1]]}]})",
-         "layers[0]: a note starts at 2.500 s, after"},
+         "/layers/0: a note starts at 2.500 s, after"},
         {R"({"tempo": 0, "layers": [{"oscillators": [{}], "notes": [[0, "C4", 1]]}]})",
-         "tempo: expected a number from 20 to 400"},
+         "/tempo: expected a number from 20 to 400"},
         {R"({"echo": {"feedback": 1.5}, "layers": [{"oscillators": [{}], "notes": [[0, "C4", 1]]}]})",
-         "echo.feedback"},
+         "/echo/feedback: expected a number from 0 to 0.95"},
         {R"({"layers": [{"oscillators": [{}], "notes": [[0, "C4", 1]]}], "loop": "yes"})",
-         "loop: expected true or false"},
-        {R"([1])", "(root): expected an object"},
+         "/loop: expected true or false"},
+        {R"([1])", "/: expected an object"},
         {R"({"length": 120, "layers": [{"oscillators": [{}, {}, {}, {}, {}, {}, {}, {}],
             "notes": [[0, "C1 C2 C3 C4 C5 C6 C7 C8", 1000]], "repeat": 1000, "every": 0.1}]})",
-         "layers: the notes add up to"},
+         "/layers: the notes add up to"},
     };
     int index = 0;
     for (const auto& c : cases) {
@@ -145,15 +145,23 @@ TEST_F(RecipeFolder, BadRecipesNameTheFileAndTheJsonPathAndStaySilent) {
     }
 }
 
+// Values of the wrong kind are all reported at once; so are values out of range, once every
+// value has the right kind.
 TEST_F(RecipeFolder, EveryProblemOfAFileIsReportedAtOnce) {
-    Write("Many", R"({"gain": -1, "layers": [{"oscillators": [{"wave": "x", "ratio": 99}], "drive": 50}]})");
-    EXPECT_FALSE(library.Get("Many"));
-    EXPECT_TRUE(log.HasError("Many.json: gain"));
-    EXPECT_TRUE(log.HasError("layers[0].oscillators[0].wave"));
-    EXPECT_TRUE(log.HasError("layers[0].oscillators[0].ratio"));
-    EXPECT_TRUE(log.HasError("layers[0].drive"));
-    EXPECT_TRUE(log.HasError("layers[0].oscillators[0]: this layer plays unpitched notes"));
-    EXPECT_TRUE(log.HasError("has 5 error(s)"));
+    Write("Kinds", R"({"gain": "loud", "layers": [{"oscillators": [{"wave": "x"}], "drive": [50]}]})");
+    EXPECT_FALSE(library.Get("Kinds"));
+    EXPECT_TRUE(log.HasError("Kinds.json: /gain: expected a number"));
+    EXPECT_TRUE(log.HasError("Kinds.json: /layers/0/oscillators/0/wave"));
+    EXPECT_TRUE(log.HasError("Kinds.json: /layers/0/drive: expected a number"));
+    EXPECT_TRUE(log.HasError("has 3 error(s)"));
+
+    Write("Ranges", R"({"gain": -1, "layers": [{"oscillators": [{"ratio": 99}], "drive": 50}]})");
+    EXPECT_FALSE(library.Get("Ranges"));
+    EXPECT_TRUE(log.HasError("Ranges.json: /gain: expected a number from 0 to 8"));
+    EXPECT_TRUE(log.HasError("Ranges.json: /layers/0/oscillators/0/ratio"));
+    EXPECT_TRUE(log.HasError("Ranges.json: /layers/0/drive"));
+    EXPECT_TRUE(log.HasError("Ranges.json: /layers/0/oscillators/0: this layer plays unpitched notes"));
+    EXPECT_TRUE(log.HasError("has 4 error(s)"));
 }
 
 }  // namespace

@@ -6,23 +6,25 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/audio/JsonFieldReader.h"
-#include "platform/audio/SoundRecipe.h"
+#include "platform/audio/SoundRecipeAsset.h"
 #include "platform/audio/SoundSynth.h"
-#include "support/LogCapture.h"
-
-using platform::SoundRecipe;
+#include "platform/content/FieldReader.h"
 
 namespace {
 
 constexpr int kRate = 44100;
 
 std::vector<float> Synth(const char* json, const char* name = "test") {
-    testsupport::LogCapture log;
-    platform::JsonFieldReader reader("test.json");
-    const auto recipe = SoundRecipe::Parse(nlohmann::json::parse(json), name, reader);
-    EXPECT_TRUE(reader.Ok()) << (log.errors.empty() ? "" : log.errors.front());
-    return platform::SoundSynth::Render(recipe, kRate);
+    platform::ContentErrors errors;
+    platform::FieldReader reader("test.json", errors);
+    platform::SoundRecipeAsset recipe;
+    reader.ReadObject(nlohmann::json::parse(json), "", recipe);
+    if (!reader.Failed()) {
+        recipe.AfterRead(reader);
+    }
+    EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.front().ToString());
+    recipe.SetClipName(name);
+    return platform::SoundSynth::Render(recipe.Recipe(), kRate);
 }
 
 float Rms(const std::vector<float>& s, std::size_t from, std::size_t to) {

@@ -97,4 +97,28 @@ public:
     }
 };
 
+// A list of structures that mix values with references into the tree: clones copy the values
+// decoded at load and resolve the references in their own tree.
+class Roster : public platform::Behaviour {
+public:
+    struct Entry {
+        std::string name;
+        int count = 0;
+        platform::Ref<platform::Transform> at;
+        template <class V>
+        void VisitFields(V& v) {
+            v("name", name);
+            v("count", count);
+            v("at", at);
+        }
+    };
+    std::vector<Entry> entries;
+    Entry lead;
+    template <class V>
+    void VisitFields(V& v) {
+        v("entries", entries);
+        v("lead", lead);
+    }
+};
+
 }  // namespace contenttest

@@ -13,6 +13,7 @@
 using contenttest::Fragile;
 using contenttest::Marker;
 using contenttest::Probe;
+using contenttest::Roster;
 using platform::Prototype;
 using platform::SceneObject;
 
@@ -35,6 +36,10 @@ protected:
     void SetUp() override {
         content_.Write("prototypes/Shell.json", R"({"type": "Prototype", "root": {"name": "Shell"}})");
         content_.Write("prototypes/Gun.json", kGun);
+        content_.Write("prototypes/Squad.json", R"({"type": "Prototype", "root": {"name": "Squad",
+            "components": [{"type": "TestRoster", "lead": {"name": "boss", "at": "B"},
+                            "entries": [{"name": "left", "count": 2, "at": "A"}, {"name": "right", "at": "B/C"}]}],
+            "children": [{"name": "A"}, {"name": "B", "children": [{"name": "C"}]}]}})");
         content_.Write("prototypes/Sleeper.json",
                        R"({"type": "Prototype", "root": {"name": "Sleeper", "active": false,
             "components": [{"type": "TestProbe", "label": "sleeper", "speed": 2}]}})");
@@ -87,6 +92,27 @@ TEST_F(PrototypeTest, CloneIsAFreshTreeWhoseReferencesPointIntoItself) {
         EXPECT_FALSE(spare.ActiveSelf());
         EXPECT_EQ(spare.GetComponent<Marker>()->value, 3);
     }
+}
+
+// Fields are decoded once at load; each clone still gets references into itself, also inside
+// structures and lists of them.
+TEST_F(PrototypeTest, ClonesShareDecodedValuesButNotReferences) {
+    SceneObject& first = Get("prototypes/Squad").Instantiate(engine());
+    SceneObject& second = Get("prototypes/Squad").Instantiate(engine());
+    for (SceneObject* clone : {&first, &second}) {
+        const auto* roster = clone->GetComponent<Roster>();
+        ASSERT_TRUE(roster);
+        ASSERT_EQ(roster->entries.size(), 2u);
+        EXPECT_EQ(roster->entries[0].name, "left");
+        EXPECT_EQ(roster->entries[0].count, 2);
+        EXPECT_EQ(roster->entries[0].at.Get(), clone->GetTransform().Find("A"));
+        EXPECT_EQ(roster->entries[1].name, "right");
+        EXPECT_EQ(roster->entries[1].count, 0);
+        EXPECT_EQ(roster->entries[1].at.Get(), clone->GetTransform().Find("B/C"));
+        EXPECT_EQ(roster->lead.name, "boss");
+        EXPECT_EQ(roster->lead.at.Get(), clone->GetTransform().Find("B"));
+    }
+    EXPECT_NE(first.GetComponent<Roster>()->lead.at.Get(), second.GetComponent<Roster>()->lead.at.Get());
 }
 
 TEST_F(PrototypeTest, FieldsAreSetBeforeCreateAndLifeCallsRunAsForANewObject) {
