@@ -1,5 +1,6 @@
 #include "combat/HomingMissile.h"
 
+#include "combat/HomingMissileContact.h"
 #include "combat/IKillable.h"
 #include "combat/MissileSteering.h"
 #include "combat/Missiles.h"
@@ -45,9 +46,18 @@ platform::Rigidbody* HomingMissile::Body() {
 void HomingMissile::OnCreate() {
     isDead_ = false;
     for (const auto& collider : colliders) {
-        if (collider) {
-            collider->GetSceneObject().SetActive(false);
+        if (!collider) {
+            continue;
         }
+        // A collider on the missile's own object cannot be switched off without the missile.
+        platform::SceneObject& holder = collider->GetSceneObject();
+        if (&holder == &GetSceneObject()) {
+            continue;
+        }
+        if (!holder.GetComponent<HomingMissileContact>()) {
+            holder.AddComponent<HomingMissileContact>().missile = this;
+        }
+        holder.SetActive(false);
     }
 }
 
