@@ -36,8 +36,9 @@ protected:
         rockets = railguard::MakePoolOfPrototype<RocketBase>(engine(), content.Get("prototypes/Rocket"));
     }
 
-    void MakeDefence(float range, float destroyDuration) {
+    void MakeDefence(float range, float destroyDuration, glm::vec3 position = {0, 0, 0}) {
         platform::SceneObject& root = Make("Defence");
+        root.GetTransform().SetPosition(position);
         platform::SceneObject& turret = Make("Tower", &root);
         platform::SceneObject& muzzle = Make("Muzzle", &turret);
         auto& unit = root.AddComponent<railguard::Unit>();
@@ -137,6 +138,27 @@ TEST_F(AntiMissileSystemTest, AMissileThatLeavesRangeWhilePaintedEscapes) {
     EXPECT_FALSE(system->IsShooting());
     EXPECT_EQ(laser->PositionCount(), 0);
     EXPECT_FALSE(finder->HasTarget());
+}
+
+TEST_F(AntiMissileSystemTest, OfTwoSystemsPaintingOneMissileTheFirstToFinishKillsItAndTheOtherStops) {
+    Rocket& rocket = StandingRocket({0, 0, 6}, Team(2));
+    MakeDefence(20.0f, 1.0f, {2, 0, 0});
+    AntiMissileSystem* slow = system;
+    platform::LineRenderer* slowLaser = laser;
+    MakeDefence(20.0f, 0.5f);
+    Frames(3, kTick);
+    ASSERT_TRUE(slow->IsShooting());
+    ASSERT_TRUE(system->IsShooting());
+
+    Frames(26, kTick);
+    EXPECT_TRUE(rocket.IsDead());
+    Frames(3, kTick);
+    EXPECT_FALSE(slow->IsShooting()) << "the other forgot the dead missile and stopped";
+    EXPECT_EQ(slowLaser->PositionCount(), 0);
+    Frames(30, kTick);
+    EXPECT_EQ(CountRoots("Boom"), 1) << "killed once";
+    EXPECT_EQ(rockets->CountInactive(), 1);
+    EXPECT_TRUE(logCapture.errors.empty()) << logCapture.errors.front();
 }
 
 // A homing missile is destroyed, not pooled. A system that went idle while painting one still
