@@ -6,6 +6,7 @@
 
 #include "platform/content/AssetDatabase.h"
 #include "platform/content/ComponentRegistry.h"
+#include "platform/content/ContentError.h"
 #include "platform/content/Prototype.h"
 #include "platform/content/Scene.h"
 #include "support/TempContent.h"
@@ -62,10 +63,14 @@ TEST_P(BrokenContent, GivesOneExactMessage) {
     content.Write(GetParam().file, GetParam().text);
     const auto assets = AssetDatabase::Load(content.Root());
     EXPECT_FALSE(assets->Ok());
-    // The list of component types grows with the game; the message names whatever is registered.
+    // The list of component types grows with the game; the message names whatever is registered,
+    // cut where every long message is.
     std::string expected = GetParam().expected;
     if (const auto at = expected.find("{components}"); at != std::string::npos) {
         expected.replace(at, std::string("{components}").size(), platform::ComponentRegistry::Names());
+        const auto messageStart = expected.find(": ", expected.find(": ") + 2) + 2;
+        expected = expected.substr(0, messageStart) +
+                   platform::Excerpt(expected.substr(messageStart), platform::kMaxMessageLength);
     }
     EXPECT_EQ(Messages(*assets), std::vector<std::string>{expected});
 }
@@ -93,8 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFile{"WrongJsonType", "p/a.json", R"({"type": "Prototype", "root": {"name": 5}})",
                    "p/a.json: /root/name: expected a string, found number"},
         BrokenFile{"UnknownComponentType", "a.json",
-                   R"({"type": "Prototype", "root": {"components": [{"type": "Rocket"}]}})",
-                   "a.json: /root/components/0/type: unknown component type 'Rocket' (known: {components})"},
+                   R"({"type": "Prototype", "root": {"components": [{"type": "Zeppelin"}]}})",
+                   "a.json: /root/components/0/type: unknown component type 'Zeppelin' (known: {components})"},
         BrokenFile{"UnknownComponentField", "a.json",
                    R"({"type": "Prototype", "root": {"components": [{"type": "TestMarker", "valeu": 1}]}})",
                    "a.json: /root/components/0/valeu: unknown field 'valeu' (fields: value)"},
