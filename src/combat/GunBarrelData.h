@@ -28,6 +28,9 @@ struct GunBarrelData {
         v("muzzleFlashVFX", muzzleFlashVFX);
         v("fireSFX", fireSFX);
     }
+
+    // The muzzle effect of one shot: flash, sound, and a casing after the port's delay.
+    void PlayShotEffect() const;
 };
 
 }  // namespace railguard

@@ -63,15 +63,7 @@ void ProjectileGun::BulletShot(GunBarrelData& barrel, float shotDistance, float 
 }
 
 void ProjectileGun::ShootEffect(GunBarrelData& barrel) {
-    if (barrel.muzzleFlashVFX) {
-        barrel.muzzleFlashVFX->Play();
-    }
-    if (barrel.fireSFX) {
-        barrel.fireSFX->Play();
-    }
-    if (barrel.sleeveExtractor) {
-        barrel.sleeveExtractor->Extract();
-    }
+    barrel.PlayShotEffect();
 }
 
 float ProjectileGun::Gravity() const {
