@@ -5,10 +5,12 @@
 #include <stdexcept>
 #include <string>
 
+#include "combat/AutoCannonModule.h"
 #include "combat/Bullet.h"
 #include "combat/Cannon.h"
 #include "combat/CannonModule.h"
 #include "combat/GunState_Fighting.h"
+#include "combat/Minigun.h"
 #include "combat/Targets.h"
 #include "data/ModuleTemplates.h"
 #include "platform/content/AssetDatabase.h"
@@ -66,6 +68,12 @@ protected:
             {"type": "Rigidbody", "useGravity": false, "collisionDetectionMode": "Continuous"},
             {"type": "Bullet", "lifetime": 3}]}})");
         content.Write("prototypes/CannonModule.json", kModule);
+        // The autocannon module's prototype may carry a minigun in the autocannon's place.
+        std::string minigun = kModule;
+        minigun.replace(minigun.find(R"("type": "CannonModule")"), 22, R"("type": "AutoCannonModule")");
+        minigun.replace(minigun.find(R"("component": "Cannon")"), 21, R"("component": "Minigun")");
+        minigun.replace(minigun.find(R"("type": "Cannon")"), 16, R"("type": "Minigun")");
+        content.Write("prototypes/MinigunModule.json", minigun);
         assets = platform::AssetDatabase::Load(content.Root());
         ASSERT_TRUE(assets->Ok()) << assets->Errors().front().ToString();
     }
@@ -163,6 +171,22 @@ TEST_F(WeaponModuleTest, AModuleInstalledWithNoHealthIsAWreckThatNeverAimsOrFire
     EXPECT_FLOAT_EQ(module.tower->GetTransform().LocalEulerAngles().y, 0.0f) << "never aimed";
     EXPECT_FALSE(dummy.IsDead());
     EXPECT_FLOAT_EQ(dummy.HealthData()->CurrentValue(), 50.0f);
+}
+
+TEST_F(WeaponModuleTest, AnAutocannonModuleSetsUpTheMinigunItsPrototypeCarries) {
+    auto& module = assets->Get<platform::Prototype>("prototypes/MinigunModule")
+                       ->Instantiate<railguard::AutoCannonModule>(engine());
+    const auto autoCannon = testsupport::ReadContent<railguard::AutoCannonModuleTemplate>(
+        R"({"id": 2, "healthData": {"currentValue": 40, "maxValue": 40},
+            "shootData": {"range": 25, "burstCount": 12}})");
+    module.Init(autoCannon->GetData(Team(2)));
+    auto* minigun = dynamic_cast<railguard::Minigun*>(module.gun.Get());
+    ASSERT_TRUE(minigun);
+    ASSERT_TRUE(minigun->ShootData());
+    EXPECT_EQ(minigun->ShootData()->BurstCount(), 12);
+    EXPECT_FLOAT_EQ(module.targetFinder->Range(), 25.0f);
+    EXPECT_EQ(module.unit->Team(), Team(2));
+    EXPECT_TRUE(module.stateMachine->StateMachine());
 }
 
 TEST_F(WeaponModuleTest, DataOfAnotherKindIsRefusedBeforeAnythingIsSetUp) {
