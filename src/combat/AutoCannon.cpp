@@ -1,5 +1,7 @@
 #include "combat/AutoCannon.h"
 
+#include <utility>
+
 #include "platform/content/ComponentRegistry.h"
 #include "platform/routine/Waits.h"
 

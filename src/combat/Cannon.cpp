@@ -1,5 +1,7 @@
 #include "combat/Cannon.h"
 
+#include <utility>
+
 #include "platform/content/ComponentRegistry.h"
 
 namespace railguard {

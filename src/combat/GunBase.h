@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "combat/Gun.h"
 #include "combat/GunBarrel.h"
 #include "combat/IEnabled.h"

@@ -1,6 +1,7 @@
 #include "combat/Mortar.h"
 
 #include <cmath>
+#include <utility>
 
 #include "platform/content/ComponentRegistry.h"
 
