@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "assembly/Carriage.h"
-#include "assembly/CarriageTargetFinder.h"
-#include "assembly/ModuleTargetFinder.h"
 #include "assembly/TestGunModule.h"
+#include "combat/CarriageTargetFinder.h"
 #include "combat/IMissile.h"
 #include "combat/MissileTargetFinder.h"
 #include "combat/Missiles.h"
+#include "combat/ModuleTargetFinder.h"
 #include "combat/TargetFinder.h"
 #include "combat/Unit.h"
 #include "data/ValueData.h"

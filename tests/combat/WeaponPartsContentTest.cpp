@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "assembly/CarriageTargetFinder.h"
-#include "assembly/ModuleTargetFinder.h"
+#include "combat/CarriageTargetFinder.h"
 #include "combat/GunStateMachine.h"
 #include "combat/MissileTargetFinder.h"
+#include "combat/ModuleTargetFinder.h"
 #include "combat/RailgunStateMachine.h"
 #include "combat/SleeveExtractor.h"
 #include "combat/TargetFinder.h"

@@ -1,6 +1,6 @@
-#include "assembly/ModuleTargetFinder.h"
+#include "combat/ModuleTargetFinder.h"
 
-#include "assembly/CarriageItemBase.h"
+#include "combat/CarriageItemBase.h"
 #include "combat/ITargetable.h"
 #include "platform/content/ComponentRegistry.h"
 
