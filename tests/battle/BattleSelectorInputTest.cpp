@@ -88,6 +88,11 @@ TEST_F(BattleSelectorInputTest, ATapOnAWeaponSelectsItAndAClickOnAnEnemyMakesItT
     Tap(ScreenOf(gunAt));
     EXPECT_FALSE(selector->IsSelected()) << "a second tap lets it go";
     EXPECT_EQ(ShownMarks(), 0);
+
+    engine().Destroy(selector->GetSceneObject());
+    Step();
+    Tap(ScreenOf(gunAt));
+    EXPECT_FALSE(OutlineShown(gun)) << "with no selector in the scene a press does nothing";
 }
 
 TEST_F(BattleSelectorInputTest, APressOnAnEnemyWeaponSelectsNothingAndTargetsIt) {
