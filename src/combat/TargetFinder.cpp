@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "combat/IKillable.h"
+#include "combat/ITargetSelector.h"
 #include "combat/ITargetable.h"
 #include "combat/TargetStatus.h"
 #include "combat/Targets.h"
@@ -70,6 +71,12 @@ void TargetFinder::DetectTarget() {
         }
     }
     target_ = nearest;
+}
+
+void TargetFinder::OnPointerDown(const platform::PointerEventData&) {
+    if (ITargetSelector* selector = ITargetSelector::Current()) {
+        selector->Select(*this);
+    }
 }
 
 bool TargetFinder::HasPossibleTargets() const {

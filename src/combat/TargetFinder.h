@@ -8,6 +8,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
+#include "platform/input/IPointerDownHandler.h"
 #include "platform/render/Outline.h"
 
 namespace railguard {
@@ -16,8 +17,11 @@ class ITargetable;
 
 // Picks the nearest acceptable enemy from Targets for one gun and keeps it until it is told
 // to forget it; the player's choice is handed in with SetTarget. Variants narrow what is
-// acceptable by overriding CanSetTarget.
-class TargetFinder : public platform::Behaviour, public ITargetFinder, public IEnabled {
+// acceptable by overriding CanSetTarget. A press on it asks the selector to select it.
+class TargetFinder : public platform::Behaviour,
+                     public ITargetFinder,
+                     public IEnabled,
+                     public platform::IPointerDownHandler {
 public:
     // Distances to targets are measured from here (from the finder itself when not authored).
     platform::Ref<platform::Transform> basePoint;
@@ -51,6 +55,7 @@ public:
     void Enable(bool value) override { SetEnabled(value); }
     void Select() { ShowOutline(true); }
     void Deselect() { ShowOutline(false); }
+    void OnPointerDown(const platform::PointerEventData& event) override;
 
     bool HasPossibleTargets() const;
     railguard::Team Team() const { return team_; }

@@ -2,6 +2,7 @@
 
 #include "combat/GameTagsAndLayers.h"
 #include "combat/IDamageDealer.h"
+#include "combat/ITargetSelector.h"
 #include "combat/Targets.h"
 #include "data/DamageData.h"
 #include "data/ValueData.h"
@@ -86,6 +87,12 @@ void Unit::OnContact(const platform::Contact& contact) {
     }
     if (auto* dealer = other.GetComponent<IDamageDealer>()) {
         TakeDamage(dealer->Damage());
+    }
+}
+
+void Unit::OnPointerDown(const platform::PointerEventData&) {
+    if (ITargetSelector* selector = ITargetSelector::Current()) {
+        selector->SetTarget(*this);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
+#include "platform/input/IPointerDownHandler.h"
 
 namespace railguard {
 
@@ -27,7 +28,8 @@ class Unit : public platform::Behaviour,
              public ITargetable,
              public IDamageable,
              public IKillable,
-             public IEnabled {
+             public IEnabled,
+             public platform::IPointerDownHandler {
 public:
     platform::Ref<platform::Transform> targetPoint;
     // None, one or several.
@@ -64,6 +66,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnContact(const platform::Contact& contact) override;
+    void OnPointerDown(const platform::PointerEventData& event) override;
 
 private:
     void Die();
