@@ -12,6 +12,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/backend/audio/RecordingAudioDevice.h"
 #include "platform/backend/audio/SdlAudioDevice.h"
+#include "platform/backend/sdl/ProgramFolder.h"
 #include "platform/content/AssetDatabase.h"
 #include "platform/content/ContentChecker.h"
 #include "platform/content/SceneManager.h"
@@ -37,7 +38,7 @@ std::optional<std::filesystem::path> ChooseContentFolder(const AppOptions& optio
     if (options.contentDir) {
         return options.contentDir;
     }
-    const auto programFolder = platform::ContentFolder::ProgramFolder();
+    const auto programFolder = platform::ProgramFolder();
     if (auto found = platform::ContentFolder::Find(programFolder)) {
         return found;
     }

@@ -5,9 +5,9 @@
 
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/NullAudioDevice.h"
 #include "platform/audio/VoiceMixer.h"
 #include "platform/audio/WavFile.h"
-#include "platform/backend/audio/NullAudioDevice.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Transform.h"
 

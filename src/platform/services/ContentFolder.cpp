@@ -1,8 +1,5 @@
 #include "platform/services/ContentFolder.h"
 
-#include <SDL.h>
-
-#include <memory>
 #include <system_error>
 
 namespace platform::ContentFolder {
@@ -20,11 +17,6 @@ std::optional<std::filesystem::path> Find(const std::filesystem::path& programFo
         }
     }
     return std::nullopt;
-}
-
-std::filesystem::path ProgramFolder() {
-    const std::unique_ptr<char, decltype(&SDL_free)> base(SDL_GetBasePath(), SDL_free);
-    return base ? std::filesystem::path(base.get()) : std::filesystem::path();
 }
 
 }  // namespace platform::ContentFolder

@@ -18,9 +18,6 @@ std::vector<std::filesystem::path> Candidates(const std::filesystem::path& progr
 // The first candidate that is a folder; none when no candidate is.
 std::optional<std::filesystem::path> Find(const std::filesystem::path& programFolder);
 
-// The folder the running program's file is in; empty when the system does not say.
-std::filesystem::path ProgramFolder();
-
 }  // namespace ContentFolder
 
 }  // namespace platform

@@ -32,9 +32,4 @@ TEST(ContentFolderTest, AFileInPlaceOfTheFolderDoesNotCount) {
     EXPECT_EQ(Find(root.Path()), std::nullopt);
 }
 
-TEST(ContentFolderTest, TheProgramFolderIsTheOneTheTestsRunFrom) {
-    EXPECT_EQ(fs::canonical(platform::ContentFolder::ProgramFolder()),
-              fs::canonical(fs::path(RAILGUARD_BINARY).parent_path()));
-}
-
 }  // namespace

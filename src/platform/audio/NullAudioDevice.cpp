@@ -1,4 +1,4 @@
-#include "platform/backend/audio/NullAudioDevice.h"
+#include "platform/audio/NullAudioDevice.h"
 
 #include "platform/audio/AudioSystem.h"
 

@@ -1,0 +1,3 @@
+#include "game1/Low.h"
+#include "platform/physics/Public.h"
+#include <SDL.h>  // SDL in the game

@@ -1,0 +1,1 @@
+#include "game1/Low.h"  // the engine including the game

@@ -1,0 +1,2 @@
+#include "platform/core/Same.h"
+#include "platform/render/Drawn.h"  // up

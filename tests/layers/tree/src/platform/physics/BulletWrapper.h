@@ -1,0 +1,2 @@
+#include <btBulletDynamicsCommon.h>
+#include <LinearMath/btVector3.h>

@@ -1,0 +1,2 @@
+#include "platform/core/Same.h"
+#include <stb/stb_image.h>

@@ -1,0 +1,1 @@
+#pragma once  // a folder out of the order
