@@ -7,6 +7,7 @@
 
 #include "platform/content/AssetDatabase.h"
 #include "platform/content/ComponentRegistry.h"
+#include "platform/content/ContentError.h"
 #include "support/TempContent.h"
 
 using platform::AssetDatabase;
@@ -91,8 +92,11 @@ INSTANTIATE_TEST_SUITE_P(
                         c.Write("a.json", R"({"type": "Prototype", "root": {"components": [{"type": ")" +
                                               std::string(1 << 20, 'x') + R"("}]}})");
                     },
-                    {"a.json: /root/components/0/type: unknown component type '" + std::string(80, 'x') +
-                     "…' (known: " + platform::ComponentRegistry::Names() + ")"}},
+                    // A message is cut at 1000 characters, and the list of known types outgrows that.
+                    {"a.json: /root/components/0/type: " +
+                     platform::Excerpt("unknown component type '" + std::string(80, 'x') +
+                                           "…' (known: " + platform::ComponentRegistry::Names() + ")",
+                                       1000)}},
         HostileCase{"HugeUnknownField",
                     [](const TempContent& c) {
                         c.Write("a.json",

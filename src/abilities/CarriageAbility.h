@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+
+#include "platform/core/Component.h"
+
+namespace railguard {
+
+// Base of the abilities a carriage carries itself (barrages, sticky bombs): holds the shared
+// ability data the carriage's set-up hands it.
+template <class T>
+class CarriageAbility : public platform::Behaviour {
+public:
+    ~CarriageAbility() override = 0;
+
+    const std::shared_ptr<const T>& Data() const { return data_; }
+    void Init(std::shared_ptr<const T> data) { data_ = std::move(data); }
+
+private:
+    std::shared_ptr<const T> data_;
+};
+
+template <class T>
+CarriageAbility<T>::~CarriageAbility() = default;
+
+}  // namespace railguard
