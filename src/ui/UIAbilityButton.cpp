@@ -1,6 +1,7 @@
 #include "ui/UIAbilityButton.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
 
@@ -86,7 +87,8 @@ float UIAbilityButton::EnergyFill(float energy, float cost) {
 }
 
 std::string UIAbilityButton::CooldownText(float secondsLeft) {
-    return fmt::format("{:.1f}", secondsLeft);
+    // Halves round away from zero, as the shown tenths are read.
+    return fmt::format("{:.1f}", std::round(secondsLeft * 10.0f) / 10.0f);
 }
 
 void UIAbilityButton::OnDestroy() {
