@@ -14,9 +14,16 @@
 #include "battle/BattleState_Result.h"
 #include "battle/BattleState_WaitNextEnemy.h"
 #include "battle/EnemyAI.h"
+#include "battle/IScenarioFlow.h"
 #include "battle/TrainMover.h"
+#include "data/ScenarioTemplate.h"
+#include "platform/ui/Button.h"
 #include "statemachine/StateMachineRoutine.h"
 #include "support/CaseName.h"
+#include "support/ReadContent.h"
+#include "ui/UICommonButton.h"
+#include "ui/UIScenario.h"
+#include "ui/UIScenarioDescription.h"
 
 using railguard::Train;
 
@@ -274,6 +281,76 @@ INSTANTIATE_TEST_SUITE_P(
                       // A missile in flight finishes the player's train off after its fight.
                       BeatenCase{"PlayerBeatenBetweenFights", 2, 9.0, 10.5, false, 1}),
     testsupport::ByName());
+
+// Stands where the game manager will: a scenario battle with a briefing, recording what
+// the scenario controls ask of it.
+class ScenarioFlowRecorder : public platform::Component, public railguard::IScenarioFlow {
+public:
+    template <class V>
+    void VisitFields(V&) {}
+    bool ScenariosIsComplete() const override { return false; }
+    const railguard::ScenarioTemplate* GetCurrentScenario() const override { return scenario.get(); }
+    void CompleteBattle(bool isWin) override { calls.push_back(isWin ? "complete won" : "complete lost"); }
+    void StartCurrentScenario() override { calls.push_back("restart"); }
+    bool IsExitOffered() const override { return false; }
+
+    std::unique_ptr<railguard::ScenarioTemplate> scenario =
+        testsupport::ReadContent<railguard::ScenarioTemplate>(
+            R"({"title": "First run", "description": "Hold the line.", "showDescription": true})");
+    std::vector<std::string> calls;
+};
+
+TEST_F(BattleTest, AScenarioBattleShowsItsControlsAndStopsTimeForTheBriefing) {
+    auto button = [this](const char* name, platform::SceneObject& parent) {
+        auto& object = Make(name, &parent);
+        auto& common = object.AddComponent<railguard::UICommonButton>();
+        common.button = &object.AddComponent<platform::Button>();
+        return &common;
+    };
+    auto& controlsObject = Make("Scenario");
+    auto& controls = controlsObject.AddComponent<railguard::UIScenario>();
+    controls.nextScenarioButton = button("Next", controlsObject);
+    controls.restartScenarioButton = button("Restart", controlsObject);
+    auto& panelObject = Make("Briefing");
+    auto& panel = panelObject.AddComponent<railguard::UIScenarioDescription>();
+    panel.titleText = &Make("Title", &panelObject).AddComponent<platform::Text>();
+    panel.descriptionText = &Make("Description", &panelObject).AddComponent<platform::Text>();
+    panel.confirmButton = button("Confirm", panelObject);
+    battle().uiScenario = &controls;
+    battle().uiScenarioDescription = &panel;
+    auto& flow = Make("Game").AddComponent<ScenarioFlowRecorder>();
+    battle().SetScenarioFlow(&flow);
+
+    Start(1);
+    EXPECT_FALSE(controlsObject.ActiveSelf());
+    EXPECT_FALSE(panelObject.ActiveSelf());
+    while (!panelObject.ActiveSelf() && now_ < 20.0) {
+        AdvanceTo(now_ + kStep);
+    }
+    ASSERT_TRUE(panelObject.ActiveSelf());
+    // A second after the enemy has met the player's train.
+    EXPECT_NEAR(now_, *When("enemy moving") + 1.0, kTolerance);
+    EXPECT_TRUE(controlsObject.ActiveSelf());
+    EXPECT_EQ(panel.titleText->text, "First run");
+    EXPECT_EQ(panel.descriptionText->text, "Hold the line.");
+    EXPECT_FLOAT_EQ(engine().GetTime().timeScale, 0.0f);
+    const int seconds = battle().Seconds();
+    Frames(100);  // game time stands still: no countdown, no clock
+    EXPECT_FALSE(When("message 3"));
+    EXPECT_EQ(battle().Seconds(), seconds);
+
+    panel.confirmButton->button->PointerClick();
+    const double confirmed = now_;
+    AdvanceTo(now_ + 4.0);
+    EXPECT_FALSE(panelObject.ActiveSelf());
+    EXPECT_FLOAT_EQ(engine().GetTime().timeScale, 1.0f);
+    ExpectAt("message 3", confirmed);
+    ExpectAt("state Fight", confirmed + 3.0);
+
+    controls.nextScenarioButton->button->PointerClick();
+    controls.restartScenarioButton->button->PointerClick();
+    EXPECT_EQ(flow.calls, (std::vector<std::string>{"complete won", "restart"}));
+}
 
 TEST_F(BattleTest, AnEmptyEnemyQueueIsRefusedWithAnErrorAndAResult) {
     const std::size_t objects = engine().ObjectCount();
