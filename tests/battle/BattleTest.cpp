@@ -352,6 +352,43 @@ TEST_F(BattleTest, AScenarioBattleShowsItsControlsAndStopsTimeForTheBriefing) {
     EXPECT_EQ(flow.calls, (std::vector<std::string>{"complete won", "restart"}));
 }
 
+// The battle game state leaves mid-fight by aborting the machine; a scene load destroys the
+// controller under its routines. Neither leaves anything listening.
+TEST_F(BattleTest, AbortedOrDestroyedMidBattleNothingRunsOn) {
+    Start(2);
+    AdvanceTo(9.0);
+    ASSERT_TRUE(When("state Fight"));
+    battle().Clear();
+    battle().StateMachine()->Abort();
+    EXPECT_FALSE(battle().PlayerTrain()->OnIncompetent.HasSubscribers());
+    EXPECT_FALSE(enemies_[0]->OnIncompetent.HasSubscribers());
+    DestroyModules(*enemies_[0]);
+    AdvanceTo(20.0);
+    EXPECT_EQ(Events().back(), "message off");
+    EXPECT_EQ(messages().messageLabel->GetSceneObject().Parent()->ActiveSelf(), false);
+
+    Train* player = battle().PlayerTrain();
+    // The display went with the controller: the frames run unobserved from here.
+    engine().Destroy(battle().GetSceneObject());
+    Frames(160, static_cast<float>(kStep));
+    DestroyModules(*player);
+    Frames(32, static_cast<float>(kStep));
+}
+
+TEST_F(BattleTest, DestroyedDuringItsPreparationItLeavesTheTrainsAlone) {
+    Start(1);
+    AdvanceTo(4.0);
+    Train* enemy = enemies_[0];
+    engine().Destroy(battle().GetSceneObject());
+    Frames(192, static_cast<float>(kStep));
+    EXPECT_FALSE(When("state Fight"));
+    // The arriving train still finishes its own adjustment.
+    EXPECT_EQ(enemy->Mover()->CurrentState(), railguard::TrainMoverState::Moving);
+    DestroyModules(*enemy);
+    engine().Destroy(enemy->GetSceneObject());
+    Frames(32, static_cast<float>(kStep));
+}
+
 TEST_F(BattleTest, AnEmptyEnemyQueueIsRefusedWithAnErrorAndAResult) {
     const std::size_t objects = engine().ObjectCount();
     EXPECT_FALSE(battle().Init(constructor(), Data(testsupport::kArmedTrain, 1), {}));
