@@ -14,10 +14,17 @@
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/vcam/VirtualCamera.h"
 #include "ui/UIBar.h"
 #include "ui/UIBattle.h"
 #include "ui/UIBattleEnergy.h"
 #include "ui/UIBattleMessages.h"
+#include "ui/UIHoldButton.h"
+#include "ui/UITrainMovement.h"
+#include "world/Drag.h"
+#include "world/EnvironmentLoader.h"
+#include "world/TrainCamera.h"
+#include "world/TrainCameraMover.h"
 
 namespace testsupport {
 
@@ -31,7 +38,9 @@ inline constexpr const char* kArmedTrain = R"({"locomotiveID": 1, "carriages": [
 class BattleFixture : public TrainFixture {
 protected:
     BattleFixture() {
+        // Built switched off, so that the controller is enabled with its references in place.
         auto& root = Make("Battle");
+        root.SetActive(false);
         battle_ = &root.AddComponent<railguard::Battle>();
         battle_->playerSpawnPoint = &Make("PlayerSpawn").GetTransform();
         battle_->enemySpawnPoint = &Make("EnemySpawn").GetTransform();
@@ -60,8 +69,22 @@ protected:
         auto& message = Make("Message", &banners);
         messages_->messageHolder = &message;
         messages_->messageLabel = &Make("MessageLabel", &message).AddComponent<platform::Text>();
-        messages_->HideAll();
         battle_->uiBattleMessages = messages_;
+
+        auto& movement = Make("Speed", &root);
+        movement_ = &movement.AddComponent<railguard::UITrainMovement>();
+        movement_->buttonSpeedUp = &Make("Up", &movement).AddComponent<railguard::UIHoldButton>();
+        movement_->buttonSpeedDown = &Make("Down", &movement).AddComponent<railguard::UIHoldButton>();
+        battle_->uiTrainMovement = movement_;
+
+        auto& rig = Make("CameraRig");
+        rig.AddComponent<platform::VirtualCamera>();
+        rig.AddComponent<railguard::TrainCameraMover>();
+        camera_ = &rig.AddComponent<railguard::TrainCamera>();
+        battle_->trainCamera = camera_;
+        battle_->drag = &Make("Drag").AddComponent<railguard::Drag>();
+        battle_->environmentLoader = &Make("Scenery").AddComponent<railguard::EnvironmentLoader>();
+        root.SetActive(true);
     }
 
     std::shared_ptr<railguard::TrainData> Data(const char* json, int team) {
@@ -91,12 +114,16 @@ protected:
     railguard::UIBattle& top() { return *top_; }
     railguard::UIBattleEnergy& energy() { return *energy_; }
     railguard::UIBattleMessages& messages() { return *messages_; }
+    railguard::UITrainMovement& movement() { return *movement_; }
+    railguard::TrainCamera& camera() { return *camera_; }
 
 private:
     railguard::Battle* battle_ = nullptr;
     railguard::UIBattle* top_ = nullptr;
     railguard::UIBattleEnergy* energy_ = nullptr;
     railguard::UIBattleMessages* messages_ = nullptr;
+    railguard::UITrainMovement* movement_ = nullptr;
+    railguard::TrainCamera* camera_ = nullptr;
 };
 
 }  // namespace testsupport

@@ -156,6 +156,9 @@ TEST_F(BattleTest, TwoWavesAreFoughtToAWinOnTheirTimeLine) {
     EXPECT_EQ(enemies_[0]->Mover()->CurrentState(), railguard::TrainMoverState::Adjusting);
 
     AdvanceTo(9.0);
+    EXPECT_TRUE(camera().GetSceneObject().ActiveSelf());
+    EXPECT_EQ(camera().VirtualCamera()->LookAtTarget(), enemies_[0]->LookPoint());
+    EXPECT_EQ(camera().LookAtOffset(), glm::vec3(0.0f, 0.0f, -2.0f));
     // These trains take longer than the wave banner to meet.
     ASSERT_GT((enemies_[0]->Length() + 5.0) / 8.0, 1.0);
     ASSERT_TRUE(When("state Fight"));
@@ -164,10 +167,13 @@ TEST_F(BattleTest, TwoWavesAreFoughtToAWinOnTheirTimeLine) {
     const double firstKill = now_;
     AdvanceTo(firstKill + 9.0);
     ASSERT_TRUE(When("state Fight", 1));
+    EXPECT_EQ(camera().VirtualCamera()->LookAtTarget(), enemies_[1]->LookPoint());
     const double secondKill = *When("state Fight", 1) + 1.0;
     AdvanceTo(secondKill);
     DestroyModules(*enemies_[1]);
     AdvanceTo(secondKill + 5.0);
+    EXPECT_EQ(camera().VirtualCamera()->LookAtTarget(), player.LookPoint());
+    EXPECT_EQ(camera().LookAtOffset(), glm::vec3(-10.0f, 0.0f, 0.0f));
 
     // The banner hidden at the end of the countdown is seen at the end of the frame in
     // which the fight begins.
@@ -350,6 +356,37 @@ TEST_F(BattleTest, AScenarioBattleShowsItsControlsAndStopsTimeForTheBriefing) {
     controls.nextScenarioButton->button->PointerClick();
     controls.restartScenarioButton->button->PointerClick();
     EXPECT_EQ(flow.calls, (std::vector<std::string>{"complete won", "restart"}));
+}
+
+TEST_F(BattleTest, InitWiresTheCameraTheSceneryTheSpeedButtonsAndTheDrag) {
+    ASSERT_TRUE(InitBattle(1));
+    Train& player = *battle().PlayerTrain();
+    EXPECT_FALSE(camera().GetSceneObject().ActiveSelf());
+    EXPECT_EQ(camera().VirtualCamera()->FollowTarget(), &player.GetTransform());
+    EXPECT_EQ(camera().VirtualCamera()->LookAtTarget(), player.LookPoint());
+    EXPECT_EQ(camera().LookAtOffset(), glm::vec3(-10.0f, 0.0f, 0.0f));
+    EXPECT_FLOAT_EQ(camera().CameraMover()->endPoint, player.Length());
+    EXPECT_EQ(battle().environmentLoader->GetTransform().Parent(), &player.GetTransform());
+    EXPECT_FALSE(top().wavesCounter->GetSceneObject().ActiveSelf());  // one wave shows no counter
+    EXPECT_EQ(top().timer->text, "00:00");
+
+    battle().drag->OnDragging.Raise(glm::vec2(7.0f, 3.0f));
+    EXPECT_FLOAT_EQ(camera().CameraMover()->DeltaX(), 7.0f);
+
+    player.Mover()->Move();
+    const platform::PointerEventData press;
+    movement().buttonSpeedUp->OnPointerDown(press);
+    EXPECT_EQ(player.Mover()->CurrentState(), railguard::TrainMoverState::Accelerating);
+    movement().buttonSpeedUp->OnPointerUp(press);
+    EXPECT_EQ(player.Mover()->CurrentState(), railguard::TrainMoverState::Moving);
+    movement().buttonSpeedDown->OnPointerDown(press);
+    EXPECT_EQ(player.Mover()->CurrentState(), railguard::TrainMoverState::Decelerating);
+    movement().buttonSpeedDown->OnPointerUp(press);
+    EXPECT_EQ(player.Mover()->CurrentState(), railguard::TrainMoverState::Moving);
+
+    // The drag is left when the controller is switched off.
+    battle().SetEnabled(false);
+    EXPECT_FALSE(battle().drag->OnDragging.HasSubscribers());
 }
 
 // The battle game state leaves mid-fight by aborting the machine; a scene load destroys the
