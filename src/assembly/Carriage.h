@@ -6,9 +6,10 @@
 
 #include <glm/vec3.hpp>
 
-#include "assembly/CarriageItemBase.h"
+#include "combat/CarriageItemBase.h"
 #include "assembly/Connector.h"
 #include "assembly/ModuleSlot.h"
+#include "combat/ICarriage.h"
 #include "combat/Unit.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
@@ -23,7 +24,7 @@ class PlugableCollection;
 // its body's health unit. It keeps its items and its runtime data in step, and watches the
 // units: when its own unit dies every module dies with it and the carriage enters the dead
 // state; when every watched module unit is dead it reports that all its modules are lost.
-class Carriage : public platform::Behaviour {
+class Carriage : public platform::Behaviour, public ICarriage {
 public:
     platform::Ref<railguard::Connector> frontConnector;
     platform::Ref<railguard::Connector> rearConnector;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "assembly/CarriageItem.h"
+#include "combat/CarriageItem.h"
 #include "data/CargoData.h"
 
 namespace railguard {

@@ -1,6 +1,6 @@
 #include "assembly/PlugableFactory.h"
 
-#include "assembly/CarriageItemBase.h"
+#include "combat/CarriageItemBase.h"
 #include "data/IPlugable.h"
 #include "data/PlugableCollection.h"
 #include "platform/content/ContentError.h"

@@ -1,6 +1,6 @@
 #include "combat/CarriageTargetFinder.h"
 
-#include "assembly/Carriage.h"
+#include "combat/ICarriage.h"
 #include "combat/ITargetable.h"
 #include "platform/content/ComponentRegistry.h"
 
@@ -11,7 +11,7 @@ const platform::ComponentRegistration<CarriageTargetFinder> kRegistration("Carri
 }
 
 bool CarriageTargetFinder::CanSetTarget(const ITargetable* target) const {
-    return TargetFinder::CanSetTarget(target) && target->CurrentTransform().GetComponent<Carriage>();
+    return TargetFinder::CanSetTarget(target) && target->CurrentTransform().GetComponent<ICarriage>();
 }
 
 }  // namespace railguard

@@ -1,6 +1,6 @@
 #include "combat/ModuleTargetFinder.h"
 
-#include "assembly/CarriageItemBase.h"
+#include "combat/CarriageItemBase.h"
 #include "combat/ITargetable.h"
 #include "platform/content/ComponentRegistry.h"
 

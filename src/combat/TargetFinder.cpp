@@ -80,6 +80,12 @@ glm::vec3 TargetFinder::BasePosition() const {
     return basePoint ? basePoint->Position() : GetTransform().Position();
 }
 
+void TargetFinder::ShowOutline(bool shown) {
+    if (outline) {
+        outline->SetEnabled(shown);
+    }
+}
+
 bool TargetFinder::WithinRange(const ITargetable& target) const {
     return glm::distance(BasePosition(), target.TargetPoint()->Position()) <= range_;
 }

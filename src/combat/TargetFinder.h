@@ -8,6 +8,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
+#include "platform/render/Outline.h"
 
 namespace railguard {
 
@@ -20,11 +21,17 @@ class TargetFinder : public platform::Behaviour, public ITargetFinder, public IE
 public:
     // Distances to targets are measured from here (from the finder itself when not authored).
     platform::Ref<platform::Transform> basePoint;
+    // Shown while the player has this finder selected.
+    platform::Ref<platform::Outline> outline;
 
     template <class V>
     void VisitFields(V& v) {
         v("basePoint", basePoint);
+        v("outline", outline);
     }
+
+    // Hidden until the player selects the finder.
+    void OnCreate() override { Deselect(); }
 
     void Init(railguard::Team team, float range);
 
@@ -42,6 +49,8 @@ public:
     void DetectTarget() override;
     void ForgetTarget() override { target_ = nullptr; }
     void Enable(bool value) override { SetEnabled(value); }
+    void Select() { ShowOutline(true); }
+    void Deselect() { ShowOutline(false); }
 
     bool HasPossibleTargets() const;
     railguard::Team Team() const { return team_; }
@@ -52,6 +61,7 @@ protected:
 
 private:
     bool WithinRange(const ITargetable& target) const;
+    void ShowOutline(bool shown);
 
     platform::Ref<ITargetable> target_;
     railguard::Team team_;

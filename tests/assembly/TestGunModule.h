@@ -1,6 +1,6 @@
 #pragma once
 
-#include "assembly/CarriageItem.h"
+#include "combat/CarriageItem.h"
 #include "combat/Unit.h"
 #include "data/ModuleDataKinds.h"
 #include "data/ModuleTemplates.h"

@@ -15,7 +15,7 @@ MissileTestContent::MissileTestContent() {
       "tag": "DamageDealer",
       "components": [
         {"type": "BoxCollider", "size": [0.2, 0.2, 0.2]},
-        {"type": "TestBody"},
+        {"type": "Rigidbody", "useGravity": false},
         {"type": "Rocket", "lifetime": 3, "collisionVFX": "prototypes/Boom",
          "trailRenderers": [{"path": "Smoke", "component": "ParticleSystem"}]}
       ],
@@ -35,7 +35,7 @@ MissileTestContent::MissileTestContent() {
     folder_.Write("prototypes/Missile.json", R"({"type": "Prototype", "root": {"name": "Missile",
       "tag": "DamageDealer",
       "components": [
-        {"type": "TestBody", "useGravity": true},
+        {"type": "Rigidbody", "useGravity": true},
         {"type": "HomingMissile", "launchTime": 0.5, "launchForce": 6, "acceleration": 20,
          "speed": 15, "rotationSpeed": 90, "flyUpTime": 1,
          "colliders": [{"path": "Hull", "component": "BoxCollider"}],

@@ -2,13 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/content/ComponentRegistry.h"
-
 namespace combattest {
-
-namespace {
-const platform::ComponentRegistration<TestBody> kRegistration("TestBody");
-}
 
 ProjectileTestContent::ProjectileTestContent() {
     folder_.Write("prototypes/Spark.json", R"({"type": "Prototype", "root": {"name": "Spark"}})");
@@ -16,13 +10,13 @@ ProjectileTestContent::ProjectileTestContent() {
       "tag": "DamageDealer",
       "components": [
         {"type": "BoxCollider", "size": [0.2, 0.2, 0.2]},
-        {"type": "TestBody"},
+        {"type": "Rigidbody", "useGravity": false},
         {"type": "TrailRenderer", "time": 1, "minVertexDistance": 0.01},
         {"type": "Bullet", "lifetime": 2, "collisionVFX": "prototypes/Spark",
          "trailRenderers": [{"path": "", "component": "TrailRenderer"}]}
       ]}})");
     folder_.Write("prototypes/Casing.json", R"({"type": "Prototype", "root": {"name": "Casing",
-      "components": [{"type": "TestBody"}, {"type": "Sleeve", "lifetime": 0.5}]}})");
+      "components": [{"type": "Rigidbody", "useGravity": false}, {"type": "Sleeve", "lifetime": 0.5}]}})");
     assets_ = platform::AssetDatabase::Load(folder_.Root());
     if (!assets_->Ok()) {
         ADD_FAILURE() << assets_->Errors().front().ToString();

@@ -3,25 +3,9 @@
 #include <memory>
 
 #include "platform/content/AssetDatabase.h"
-#include "platform/core/Component.h"
-#include "platform/physics/Rigidbody.h"
 #include "support/TempContent.h"
 
 namespace combattest {
-
-// Gives its object a physics body when it is made, so that pooled prototypes can fly.
-class TestBody : public platform::Behaviour {
-public:
-    bool useGravity = false;
-
-    template <class V>
-    void VisitFields(V& v) {
-        v("useGravity", useGravity);
-    }
-    void OnCreate() override {
-        GetSceneObject().AddComponent<platform::Rigidbody>().SetUseGravity(useGravity);
-    }
-};
 
 // Prototypes of a bullet (tagged to deal damage, with a trail and an impact spark) and of a
 // shell casing, in a content folder of their own.

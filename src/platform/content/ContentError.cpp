@@ -16,10 +16,8 @@ std::string JoinErrors(const ContentErrors& errors) {
 }  // namespace
 
 std::string ContentError::ToString() const {
-    // Messages of other readers may quote whole values; none needs this much to say what is wrong.
-    constexpr std::size_t kMessageLength = 1000;
     return file + ": " + (pointer.empty() ? std::string("/") : pointer) + ": " +
-           (severity == ContentSeverity::Warning ? "warning: " : "") + Excerpt(message, kMessageLength);
+           (severity == ContentSeverity::Warning ? "warning: " : "") + Excerpt(message, kMaxMessageLength);
 }
 
 ContentException::ContentException(ContentErrors errors)

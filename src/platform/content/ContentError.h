@@ -46,6 +46,8 @@ std::string JsonPointerAppend(std::string_view pointer, std::size_t index);
 // Authored text as a message quotes it: whole when short, else its first characters and
 // "…", so that a mistake the size of the file never floods the terminal.
 constexpr std::size_t kExcerptLength = 80;
+// Messages of other readers may quote whole values; none needs more than this to say what is wrong.
+constexpr std::size_t kMaxMessageLength = 1000;
 std::string Excerpt(std::string_view text, std::size_t length = kExcerptLength);
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/content/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -9,6 +10,8 @@
 namespace platform {
 
 namespace {
+const ComponentRegistration<Rigidbody> kRegistration("Rigidbody");
+
 bool Finite(glm::vec3 v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
@@ -110,6 +113,11 @@ void Rigidbody::SetNextRotation(glm::quat rotation) {
 }
 
 void Rigidbody::OnEnable() {
+    if (!(mass_ > 0.0f) || !std::isfinite(mass_)) {
+        Log::Error("Rigidbody of '{}': authored mass {} must be positive and finite; using 1",
+                   GetSceneObject().Name(), mass_);
+        mass_ = 1.0f;
+    }
     GetEngine().Global<PhysicsWorld>().AddBody(*this);
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
 #include <optional>
+#include <string_view>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/content/EnumNames.h"
 #include "platform/core/Component.h"
 
 namespace platform {
@@ -28,6 +31,15 @@ enum class CollisionDetectionMode {
 // give the body its shape. Velocities are world space; angular velocity in radians per second.
 class Rigidbody final : public Component {
 public:
+    template <class V>
+    void VisitFields(V& v) {
+        v("mass", mass_);
+        v("isKinematic", isKinematic_);
+        v("useGravity", useGravity_);
+        v("collisionDetectionMode", detectionMode_);
+        v("freezeRotation", freezeRotation_);
+    }
+
     float Mass() const { return mass_; }
     // Positive and finite; a bad mass is logged and the old one kept.
     void SetMass(float mass);
@@ -51,6 +63,7 @@ public:
     // The body turns to this world rotation at the start of the next physics step.
     void SetNextRotation(glm::quat rotation);
 
+    // An authored mass that is not positive and finite is logged and replaced by 1.
     void OnEnable() override;
     void OnDisable() override;
 
@@ -76,3 +89,8 @@ private:
 };
 
 }  // namespace platform
+
+template <>
+struct platform::EnumNames<platform::CollisionDetectionMode> {
+    static constexpr std::array<std::string_view, 3> names{"Discrete", "Continuous", "ContinuousSpeculative"};
+};

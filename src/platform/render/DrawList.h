@@ -25,6 +25,15 @@ struct MeshDraw {
     glm::vec4 texture{1.0f, 1.0f, 0.0f, 0.0f};  // "_MainTex" scale (x, y) and offset (z, w)
 };
 
+// One primitive of an outlined object: its silhouette, grown by `width` (pixels on a screen
+// 720 high), is drawn in `color` where no outlined mesh covers the screen.
+struct OutlineDraw {
+    PrimitiveType primitive = PrimitiveType::Box;
+    glm::mat4 model{1.0f};
+    Color color{1.0f};
+    float width = 0.0f;
+};
+
 // A corner of an unlit, alpha-blended triangle in world space. `uv` reads the font atlas; the
 // atlas keeps a solid texel at (0, 0) for shapes that are not text.
 struct UnlitVertex {
@@ -34,7 +43,8 @@ struct UnlitVertex {
 };
 
 // Everything one frame draws, in the form a render device takes: the camera, the light and
-// fog, the opaque meshes and the unlit triangles (lines, trails, particles, text, sprites).
+// fog, the opaque meshes, the outlines and the unlit triangles (lines, trails, particles,
+// text, sprites).
 struct DrawList {
     int viewportWidth = 0;
     int viewportHeight = 0;
@@ -53,6 +63,7 @@ struct DrawList {
     float fogEnd = 1.0f;
 
     std::vector<MeshDraw> meshes;
+    std::vector<OutlineDraw> outlines;
     std::vector<UnlitVertex> unlit;  // three per triangle
     const GlyphAtlas* font = nullptr;
     // Drawn over everything in screen pixels: the user interface.
@@ -60,6 +71,7 @@ struct DrawList {
 
     void Clear() {
         meshes.clear();
+        outlines.clear();
         unlit.clear();
         overlay.Clear();
         hasCamera = false;

@@ -63,13 +63,14 @@ TEST_P(BrokenContent, GivesOneExactMessage) {
     content.Write(GetParam().file, GetParam().text);
     const auto assets = AssetDatabase::Load(content.Root());
     EXPECT_FALSE(assets->Ok());
-    // The list of component types grows with the game; the message names whatever is registered.
+    // The list of component types grows with the game; the message names whatever is registered,
+    // cut where every long message is.
     std::string expected = GetParam().expected;
     if (const auto at = expected.find("{components}"); at != std::string::npos) {
         expected.replace(at, std::string("{components}").size(), platform::ComponentRegistry::Names());
-        // A message (after "file: pointer: ") is cut at 1000 characters, which the list outgrows.
-        const auto message = expected.find(": ", expected.find(": ") + 2) + 2;
-        expected = expected.substr(0, message) + platform::Excerpt(expected.substr(message), 1000);
+        const auto messageStart = expected.find(": ", expected.find(": ") + 2) + 2;
+        expected = expected.substr(0, messageStart) +
+                   platform::Excerpt(expected.substr(messageStart), platform::kMaxMessageLength);
     }
     EXPECT_EQ(Messages(*assets), std::vector<std::string>{expected});
 }
@@ -82,22 +83,23 @@ INSTANTIATE_TEST_SUITE_P(
             "a.json: /: malformed JSON: parse error at line 2, column 10: syntax error while parsing value - "
             "unexpected '}'; expected '[', '{', or a literal"},
         BrokenFile{"NotAnObject", "a.json", "[1, 2]", "a.json: /: expected an object, found array"},
-        BrokenFile{"NoType", "a.json", R"({"root": {}})",
-                   "a.json: /: expected \"type\" naming an asset type (AudioMixerLayout, CarriageCollection, "
-                   "FontTable, IconTable, InitialTrain, LocomotiveCollection, PlugableCollection, Prototype, "
-                   "ScenarioPresets, Scene, SceneBuildList, SoundRecipe, TrainPresets)"},
-        BrokenFile{"UnknownAssetType", "a.json", R"({"type": "Teapot"})",
-                   "a.json: /type: unknown asset type 'Teapot' (known: AudioMixerLayout, CarriageCollection, "
-                   "FontTable, IconTable, InitialTrain, LocomotiveCollection, PlugableCollection, Prototype, "
-                   "ScenarioPresets, Scene, SceneBuildList, SoundRecipe, TrainPresets)"},
+        BrokenFile{
+            "NoType", "a.json", R"({"root": {}})",
+            "a.json: /: expected \"type\" naming an asset type (AudioMixerLayout, CarriageCollection, "
+            "FontTable, IconTable, InitialTrain, LocomotiveCollection, PlugableCollection, Prototype, "
+            "ScenarioPresets, Scene, SceneBuildList, SoundRecipe, TrainPresets)"},
+        BrokenFile{
+            "UnknownAssetType", "a.json", R"({"type": "Teapot"})",
+            "a.json: /type: unknown asset type 'Teapot' (known: AudioMixerLayout, CarriageCollection, "
+            "FontTable, IconTable, InitialTrain, LocomotiveCollection, PlugableCollection, Prototype, "
+            "ScenarioPresets, Scene, SceneBuildList, SoundRecipe, TrainPresets)"},
         BrokenFile{"UnknownField", "a.json", R"({"type": "Prototype", "rooot": {}})",
                    "a.json: /rooot: unknown field 'rooot' (fields: root)"},
         BrokenFile{"WrongJsonType", "p/a.json", R"({"type": "Prototype", "root": {"name": 5}})",
                    "p/a.json: /root/name: expected a string, found number"},
-        BrokenFile{
-            "UnknownComponentType", "a.json",
-            R"({"type": "Prototype", "root": {"components": [{"type": "Zeppelin"}]}})",
-            "a.json: /root/components/0/type: unknown component type 'Zeppelin' (known: {components})"},
+        BrokenFile{"UnknownComponentType", "a.json",
+                   R"({"type": "Prototype", "root": {"components": [{"type": "Zeppelin"}]}})",
+                   "a.json: /root/components/0/type: unknown component type 'Zeppelin' (known: {components})"},
         BrokenFile{"UnknownComponentField", "a.json",
                    R"({"type": "Prototype", "root": {"components": [{"type": "TestMarker", "valeu": 1}]}})",
                    "a.json: /root/components/0/valeu: unknown field 'valeu' (fields: value)"},

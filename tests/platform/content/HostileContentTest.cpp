@@ -92,11 +92,11 @@ INSTANTIATE_TEST_SUITE_P(
                         c.Write("a.json", R"({"type": "Prototype", "root": {"components": [{"type": ")" +
                                               std::string(1 << 20, 'x') + R"("}]}})");
                     },
-                    // A message is cut at 1000 characters, and the list of known types outgrows that.
+                    // A message is cut, and the list of known types outgrows the cut.
                     {"a.json: /root/components/0/type: " +
                      platform::Excerpt("unknown component type '" + std::string(80, 'x') +
                                            "…' (known: " + platform::ComponentRegistry::Names() + ")",
-                                       1000)}},
+                                       platform::kMaxMessageLength)}},
         HostileCase{"HugeUnknownField",
                     [](const TempContent& c) {
                         c.Write("a.json",

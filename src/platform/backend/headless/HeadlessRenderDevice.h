@@ -15,12 +15,15 @@ public:
     long long Frames() const { return frames_; }
     std::size_t LastMeshCount() const { return meshes_; }
     std::size_t LastUnlitVertexCount() const { return unlitVertices_; }
+    // Outlined meshes, one per mesh an outline goes around.
+    std::size_t LastOutlineCount() const { return outlines_; }
     bool LastHadCamera() const { return hadCamera_; }
 
 private:
     long long frames_ = 0;
     std::size_t meshes_ = 0;
     std::size_t unlitVertices_ = 0;
+    std::size_t outlines_ = 0;
     bool hadCamera_ = false;
 };
 

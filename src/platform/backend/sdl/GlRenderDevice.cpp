@@ -6,8 +6,10 @@
 #include <epoxy/gl.h>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "platform/core/Log.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/GlyphAtlas.h"
+#include "platform/render/OutlineHull.h"
 #include "platform/text/Font.h"
 
 namespace platform {
@@ -15,6 +17,9 @@ namespace {
 
 constexpr int kPrimitiveCount = 6;
 constexpr int kInstanceFloats = 16 + 4 + 4 + 4 + 1;  // model, colours, texture scale and offset, shader kind
+constexpr int kOutlineFloats = 16 + 4 + 1;           // model, colour, width
+// Outline widths are pixels on a screen this many pixels high.
+constexpr float kOutlineReferenceHeight = 720.0f;
 
 const char* kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
@@ -135,6 +140,43 @@ void main() {
 }
 )";
 
+// The shell an outline is drawn from: each corner pushed out along its extrusion, by a
+// distance that makes `width` the same share of the screen at any depth.
+const char* kOutlineVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aExtrusion;
+layout(location = 2) in vec4 iModel0;
+layout(location = 3) in vec4 iModel1;
+layout(location = 4) in vec4 iModel2;
+layout(location = 5) in vec4 iModel3;
+layout(location = 6) in vec4 iColor;
+layout(location = 7) in float iWidth;
+uniform mat4 uViewProjection;
+uniform float uWorldPerWidth;
+out vec4 vColor;
+void main() {
+    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+    vec4 world = model * vec4(aPosition, 1.0);
+    float depth = max((uViewProjection * world).w, 0.0);
+    // Along the object's own axes without their scale, so a stretched box still stands off
+    // every face by the same distance.
+    mat3 axes = mat3(model[0].xyz / max(length(model[0].xyz), 1e-6),
+                     model[1].xyz / max(length(model[1].xyz), 1e-6),
+                     model[2].xyz / max(length(model[2].xyz), 1e-6));
+    world.xyz += axes * aExtrusion * (iWidth * uWorldPerWidth * depth);
+    vColor = iColor;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* kOutlineFragment = R"(#version 330 core
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    fragColor = vColor;
+}
+)";
+
 void SetCommonUniforms(const GlShader& shader, const DrawList& list) {
     const glm::mat4 viewProjection = list.projection * list.view;
     glUniformMatrix4fv(shader.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
@@ -156,7 +198,8 @@ std::unique_ptr<GlRenderDevice> GlRenderDevice::Create(std::string& error) {
 
 bool GlRenderDevice::Init(std::string& error) {
     if (!lit_.Build(kLitVertex, kLitFragment, error) || !unlit_.Build(kUnlitVertex, kUnlitFragment, error) ||
-        !ui_.Build(kUiVertex, kUiFragment, error)) {
+        !ui_.Build(kUiVertex, kUiFragment, error) ||
+        !outline_.Build(kOutlineVertex, kOutlineFragment, error)) {
         return false;
     }
     glGenBuffers(1, &instanceVbo_);
@@ -184,6 +227,8 @@ bool GlRenderDevice::Init(std::string& error) {
             offset += static_cast<std::size_t>(sizes[a]);
         }
     }
+    InitOutlines();
+
     glGenVertexArrays(1, &unlitVao_);
     glGenBuffers(1, &unlitVbo_);
     glBindVertexArray(unlitVao_);
@@ -232,6 +277,45 @@ bool GlRenderDevice::Init(std::string& error) {
     return true;
 }
 
+void GlRenderDevice::InitOutlines() {
+    GLint stencilBits = 0;
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, GL_STENCIL,
+                                          GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE, &stencilBits);
+    hasStencil_ = stencilBits > 0;
+    if (!hasStencil_) {
+        Log::Warning("The window has no stencil buffer: outlines are not drawn");
+    }
+    glGenVertexArrays(kPrimitiveCount, outlineVao_.data());
+    glGenBuffers(kPrimitiveCount, extrusionVbo_.data());
+    glGenBuffers(kPrimitiveCount, outlineInstanceVbo_.data());
+    for (int i = 0; i < kPrimitiveCount; ++i) {
+        const auto index = static_cast<std::size_t>(i);
+        const OutlineHull& hull = OutlineHull::Get(static_cast<PrimitiveType>(i));
+        glBindVertexArray(outlineVao_[index]);
+        glBindBuffer(GL_ARRAY_BUFFER, meshVbo_[index]);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(glm::vec3), nullptr);
+        glBindBuffer(GL_ARRAY_BUFFER, extrusionVbo_[index]);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(hull.extrusions.size() * sizeof(glm::vec3)),
+                     hull.extrusions.data(), GL_STATIC_DRAW);
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(glm::vec3), nullptr);
+        glBindBuffer(GL_ARRAY_BUFFER, outlineInstanceVbo_[index]);
+        const GLsizei stride = kOutlineFloats * sizeof(float);
+        const int sizes[] = {4, 4, 4, 4, 4, 1};
+        std::size_t offset = 0;
+        for (GLuint a = 0; a < 6; ++a) {
+            glEnableVertexAttribArray(a + 2);
+            glVertexAttribPointer(a + 2, sizes[a], GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<const void*>(offset * sizeof(float)));
+            glVertexAttribDivisor(a + 2, 1);
+            offset += static_cast<std::size_t>(sizes[a]);
+        }
+    }
+    glBindVertexArray(0);
+}
+
 GlRenderDevice::~GlRenderDevice() {
     for (auto& [atlas, t] : uiTextures_) {
         glDeleteTextures(1, &t.texture);
@@ -243,6 +327,9 @@ GlRenderDevice::~GlRenderDevice() {
     glDeleteTextures(1, &fontTexture_);
     glDeleteBuffers(1, &unlitVbo_);
     glDeleteVertexArrays(1, &unlitVao_);
+    glDeleteBuffers(kPrimitiveCount, outlineInstanceVbo_.data());
+    glDeleteBuffers(kPrimitiveCount, extrusionVbo_.data());
+    glDeleteVertexArrays(kPrimitiveCount, outlineVao_.data());
     glDeleteBuffers(1, &instanceVbo_);
     glDeleteBuffers(kPrimitiveCount, meshVbo_.data());
     glDeleteVertexArrays(kPrimitiveCount, meshVao_.data());
@@ -257,6 +344,7 @@ void GlRenderDevice::Draw(const DrawList& list) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (list.hasCamera) {
         DrawMeshes(list);
+        DrawOutlines(list);
         DrawUnlit(list);
     }
     DrawUi(list);
@@ -368,6 +456,77 @@ void GlRenderDevice::DrawMeshes(const DrawList& list) {
     glBindVertexArray(0);
 }
 
+void GlRenderDevice::DrawOutlines(const DrawList& list) {
+    if (list.outlines.empty() || !hasStencil_) {
+        return;
+    }
+    for (int p = 0; p < kPrimitiveCount; ++p) {
+        instances_.clear();
+        for (const OutlineDraw& draw : list.outlines) {
+            if (static_cast<int>(draw.primitive) != p) {
+                continue;
+            }
+            const float* m = glm::value_ptr(draw.model);
+            instances_.insert(instances_.end(), m, m + 16);
+            instances_.insert(instances_.end(), {draw.color.x, draw.color.y, draw.color.z, draw.color.w});
+            instances_.push_back(draw.width);
+        }
+        const auto index = static_cast<std::size_t>(p);
+        outlineInstanceCount_[index] = static_cast<int>(instances_.size() / kOutlineFloats);
+        if (!instances_.empty()) {
+            glBindBuffer(GL_ARRAY_BUFFER, outlineInstanceVbo_[index]);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(float)),
+                         instances_.data(), GL_STREAM_DRAW);
+        }
+    }
+    glUseProgram(outline_.Id());
+    const glm::mat4 viewProjection = list.projection * list.view;
+    glUniformMatrix4fv(outline_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    const int worldPerWidth = outline_.Uniform("uWorldPerWidth");
+    // Over everything: a highlighted thing shows where it stands even behind another.
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(0xFF);
+    glClearStencil(0);
+    glClear(GL_STENCIL_BUFFER_BIT);
+
+    // The outlined meshes themselves mark where no outline goes.
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glStencilFunc(GL_ALWAYS, 1, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    glUniform1f(worldPerWidth, 0.0f);
+    DrawOutlineShapes();
+
+    // The grown shells fill the rest, each pixel once, so where shells overlap a translucent
+    // outline is not blended twice.
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilFunc(GL_EQUAL, 0, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    // World units per unit of width at a depth of one: the height seen there over the
+    // reference screen height.
+    glUniform1f(worldPerWidth, 2.0f / (std::max(list.projection[1][1], 1e-6f) * kOutlineReferenceHeight));
+    DrawOutlineShapes();
+
+    glDisable(GL_BLEND);
+    glDisable(GL_STENCIL_TEST);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_DEPTH_TEST);
+    glBindVertexArray(0);
+}
+
+void GlRenderDevice::DrawOutlineShapes() const {
+    for (std::size_t p = 0; p < outlineVao_.size(); ++p) {
+        if (outlineInstanceCount_[p] > 0) {
+            glBindVertexArray(outlineVao_[p]);
+            glDrawArraysInstanced(GL_TRIANGLES, 0, meshVertexCount_[p], outlineInstanceCount_[p]);
+        }
+    }
+}
+
 void GlRenderDevice::UploadFont(const DrawList& list) {
     if (!list.font || list.font->Version() == fontVersion_) {
         return;
@@ -375,8 +534,8 @@ void GlRenderDevice::UploadFont(const DrawList& list) {
     fontVersion_ = list.font->Version();
     glBindTexture(GL_TEXTURE_2D, fontTexture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, list.font->Width(), list.font->Height(), 0, GL_RED, GL_UNSIGNED_BYTE,
-                 list.font->Pixels().data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, list.font->Width(), list.font->Height(), 0, GL_RED,
+                 GL_UNSIGNED_BYTE, list.font->Pixels().data());
 }
 
 void GlRenderDevice::DrawUnlit(const DrawList& list) {

@@ -15,7 +15,8 @@ namespace platform {
 struct FontAtlas;
 
 // Draws draw lists with OpenGL 3.3 core: instanced primitives shaded flat by one directional
-// light plus ambient, fogged toward the clear colour, then the unlit alpha-blended triangles.
+// light plus ambient, fogged toward the clear colour, then outlines around marked meshes, then
+// the unlit alpha-blended triangles.
 // Needs the window's context to be current for its whole life.
 class GlRenderDevice final : public RenderDevice {
 public:
@@ -33,7 +34,10 @@ public:
 private:
     GlRenderDevice() = default;
     bool Init(std::string& error);
+    void InitOutlines();
     void DrawMeshes(const DrawList& list);
+    void DrawOutlines(const DrawList& list);
+    void DrawOutlineShapes() const;
     void DrawUnlit(const DrawList& list);
     void UploadFont(const DrawList& list);
     void DrawUi(const DrawList& list);
@@ -42,10 +46,16 @@ private:
     GlShader lit_;
     GlShader unlit_;
     GlShader ui_;
+    GlShader outline_;
     std::array<unsigned, 6> meshVao_{};
     std::array<unsigned, 6> meshVbo_{};
     std::array<int, 6> meshVertexCount_{};
     unsigned instanceVbo_ = 0;
+    std::array<unsigned, 6> outlineVao_{};
+    std::array<unsigned, 6> extrusionVbo_{};
+    std::array<unsigned, 6> outlineInstanceVbo_{};
+    std::array<int, 6> outlineInstanceCount_{};
+    bool hasStencil_ = false;  // without one an outline would cover its meshes: none is drawn
     unsigned unlitVao_ = 0;
     unsigned unlitVbo_ = 0;
     unsigned fontTexture_ = 0;

@@ -1,4 +1,4 @@
-#include "assembly/CarriageItemBase.h"
+#include "combat/CarriageItemBase.h"
 
 #include <cxxabi.h>
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "assembly/CarriageItemBase.h"
+#include "combat/CarriageItemBase.h"
 #include "data/IPlugable.h"
 
 namespace railguard {

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+
+#include "combat/ProjectileGun.h"
+#include "data/ShootData.h"
+
+namespace railguard {
+
+// A single-shot gun that lobs its shells: their speed carries them the authored shot
+// distance at its shoot angle, whatever the target's distance, and its barrel recoils.
+class Mortar : public ProjectileGun {
+public:
+    template <class V>
+    void VisitFields(V& v) {
+        VisitGunFields(v);
+    }
+
+    void Init(railguard::DamageData damageData, std::shared_ptr<const MortarShootData> shootData);
+    // None before Init.
+    const std::shared_ptr<const MortarShootData>& ShootData() const { return shootData_; }
+
+protected:
+    platform::Routine ShootRoutine(platform::Ref<ITargetable> target) override;
+    void ShootEffect(GunBarrelData& barrel) override;
+    float GetProjectileVelocity(float shotDistance) const override;
+
+private:
+    std::shared_ptr<const MortarShootData> shootData_;
+};
+
+}  // namespace railguard
