@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "battle/EnergyGenerator.h"
+#include "movement/EnergyGenerator.h"
 #include "data/AbilityData.h"
 #include "data/ValueData.h"
 #include "platform/content/ComponentRegistry.h"

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "abilities/IJammable.h"
-#include "battle/IActivatableAbility.h"
-#include "battle/IEnergyGeneratorObserver.h"
+#include "movement/IActivatableAbility.h"
+#include "movement/IEnergyGeneratorObserver.h"
 #include "combat/IEnabled.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "assembly/Connector.h"
-#include "battle/EnergyGenerator.h"
+#include "movement/EnergyGenerator.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/render/ParticleSystem.h"

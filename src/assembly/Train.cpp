@@ -5,8 +5,8 @@
 #include <string>
 
 #include "abilities/IEnemyTrainObserver.h"
-#include "battle/IActivatableAbility.h"
-#include "battle/IEnergyGeneratorObserver.h"
+#include "movement/IActivatableAbility.h"
+#include "movement/IEnergyGeneratorObserver.h"
 #include "combat/ITrainStateMachine.h"
 #include "data/CarriageCollection.h"
 #include "data/CarriageData.h"

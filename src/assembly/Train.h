@@ -5,7 +5,7 @@
 
 #include "assembly/Carriage.h"
 #include "assembly/Locomotive.h"
-#include "battle/TrainMover.h"
+#include "movement/TrainMover.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"

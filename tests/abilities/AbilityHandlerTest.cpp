@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "abilities/AbilityHandler.h"
-#include "battle/EnergyGenerator.h"
+#include "movement/EnergyGenerator.h"
 #include "data/AbilityData.h"
 #include "data/ValueData.h"
 #include "support/EngineFixture.h"

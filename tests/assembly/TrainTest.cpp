@@ -6,7 +6,7 @@
 #include "TrainFixture.h"
 #include "assembly/Carriage.h"
 #include "assembly/Train.h"
-#include "battle/EnergyBoostPassiveAbility.h"
+#include "movement/EnergyBoostPassiveAbility.h"
 #include "combat/Targets.h"
 #include "data/CarriageData.h"
 #include "data/LocomotiveData.h"

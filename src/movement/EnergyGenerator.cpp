@@ -1,4 +1,4 @@
-#include "battle/EnergyGenerator.h"
+#include "movement/EnergyGenerator.h"
 
 #include "data/ValueData.h"
 #include "platform/content/ComponentRegistry.h"

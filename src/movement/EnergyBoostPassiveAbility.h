@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "battle/IActivatableAbility.h"
-#include "battle/IEnergyGeneratorObserver.h"
+#include "movement/IActivatableAbility.h"
+#include "movement/IEnergyGeneratorObserver.h"
 #include "combat/IEnabled.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "battle/EnergyGenerator.h"
-#include "battle/TrainMover.h"
+#include "movement/EnergyGenerator.h"
+#include "movement/TrainMover.h"
 #include "data/ValueData.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Transform.h"

@@ -1,6 +1,6 @@
-#include "battle/EnergyBoostPassiveAbility.h"
+#include "movement/EnergyBoostPassiveAbility.h"
 
-#include "battle/EnergyGenerator.h"
+#include "movement/EnergyGenerator.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/core/Time.h"
 

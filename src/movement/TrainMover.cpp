@@ -1,6 +1,6 @@
-#include "battle/TrainMover.h"
+#include "movement/TrainMover.h"
 
-#include "battle/EnergyGenerator.h"
+#include "movement/EnergyGenerator.h"
 #include "data/ValueData.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/core/Time.h"

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "battle/EnergyBoostPassiveAbility.h"
-#include "battle/EnergyGenerator.h"
+#include "movement/EnergyBoostPassiveAbility.h"
+#include "movement/EnergyGenerator.h"
 #include "data/ValueData.h"
 #include "platform/render/ParticleSystem.h"
 #include "support/EngineFixture.h"

@@ -4,8 +4,8 @@
 
 #include <glm/vec3.hpp>
 
-#include "battle/IEnergyGeneratorObserver.h"
-#include "battle/TrainMoverState.h"
+#include "movement/IEnergyGeneratorObserver.h"
+#include "movement/TrainMoverState.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"

@@ -1,0 +1,47 @@
+#include "ui/UIAbilities.h"
+
+#include "abilities/AbilityHandler.h"
+#include "movement/EnergyGenerator.h"
+#include "platform/content/ComponentRegistry.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "ui/UIAbilityButton.h"
+
+namespace railguard {
+
+namespace {
+
+const platform::ComponentRegistration<UIAbilities> kRegistration("UIAbilities");
+
+}  // namespace
+
+void UIAbilities::Init(const std::vector<platform::Ref<AbilityHandler>>& abilities) {
+    const platform::Prototype* prototype = abilityButtonPrototype.Get();
+    if (!prototype) {
+        return;
+    }
+    for (const auto& ability : abilities) {
+        if (AbilityHandler* handler = ability.Get()) {
+            prototype->Instantiate<UIAbilityButton>(GetEngine(), holder.Get()).Init(*handler);
+        }
+    }
+}
+
+void UIAbilities::Clear() {
+    if (!holder) {
+        return;
+    }
+    while (holder->ChildCount() > 0) {
+        GetEngine().DestroyImmediate(holder->GetChild(0)->GetSceneObject());
+    }
+}
+
+void UIAbilities::Show() {
+    GetSceneObject().SetActive(true);
+}
+
+void UIAbilities::Hide() {
+    GetSceneObject().SetActive(false);
+}
+
+}  // namespace railguard

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/content/AssetRef.h"
+#include "platform/content/Prototype.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Transform.h"
+
+namespace railguard {
+
+class AbilityHandler;
+
+// The row of ability buttons of the player's train: one button per ability handler, in the
+// train's order.
+class UIAbilities : public platform::Behaviour {
+public:
+    platform::Ref<platform::Transform> holder;
+    // Its root carries a UIAbilityButton.
+    platform::AssetRef<platform::Prototype> abilityButtonPrototype;
+
+    template <class V>
+    void VisitFields(V& v) {
+        v("holder", holder);
+        v("abilityButtonPrototype", abilityButtonPrototype);
+    }
+
+    // A button prototype that cannot be cloned throws platform::ContentException.
+    void Init(const std::vector<platform::Ref<AbilityHandler>>& abilities);
+    // Destroys every child of the holder at once.
+    void Clear();
+    void Show();
+    void Hide();
+};
+
+}  // namespace railguard
