@@ -24,7 +24,8 @@ nlohmann::ordered_json ScenarioProgress::ToJson() const {
 }
 
 void ScenarioProgress::FromJson(const nlohmann::ordered_json& json) {
-    if (!json.is_object()) {
+    // Members of the wrong kind leave everything as it was (Load reports them).
+    if (!json.is_object() || !ProblemOf(json).empty()) {
         return;
     }
     if (const auto it = json.find(kIndexKey); it != json.end()) {

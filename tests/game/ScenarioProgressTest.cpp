@@ -146,6 +146,12 @@ TEST(ScenarioProgressTest, AnEntryOfAnotherTypeIsIgnoredWithAMessage) {
     progress.Load();
     EXPECT_EQ(Of(progress), (Fields{0, false, false}));
     EXPECT_TRUE(log.HasError("not valid JSON"));
+
+    // Read directly, members of the wrong kind change nothing either.
+    progress.FromJson(nlohmann::ordered_json::parse(R"({"ScenarioIndex": 2, "IsComplete": "yes"})"));
+    EXPECT_EQ(Of(progress), (Fields{0, false, false}));
+    progress.FromJson(nlohmann::ordered_json());
+    EXPECT_EQ(Of(progress), (Fields{0, false, false}));
 }
 
 TEST(ScenarioProgressTest, AnIndexPastTheScenarioListRewindsToTheFirstUnlessAllAreDone) {
