@@ -27,7 +27,7 @@ public:
 
     template <class V>
     void VisitFields(V& v) {
-        v("speedMultiplier", SpeedMultiplier);
+        v("speedMultiplier", speedMultiplier_);
         v("animType", animType_);
         v("curve", curve_);
         v("duration", duration_);
@@ -42,7 +42,9 @@ public:
     float Progress() const { return progress_; }
     // +1 forward, -1 backward, 0 stopped.
     int Direction() const { return direction_; }
-    float SpeedMultiplier = 1.0f;
+    // Divides the duration.
+    float SpeedMultiplier() const { return speedMultiplier_; }
+    void SetSpeedMultiplier(float multiplier) { speedMultiplier_ = multiplier; }
 
     AnimTypeEnum AnimType() const { return animType_; }
     void SetAnimType(AnimTypeEnum type) { animType_ = type; }
@@ -63,7 +65,7 @@ public:
     void SetIsRandomStart(bool random) { randomStart_ = random; }
     const std::vector<std::unique_ptr<TweenData>>& TweenDataList() const { return tweenDataList_; }
 
-    float RealDuration() const { return duration_ / SpeedMultiplier; }
+    float RealDuration() const { return duration_ / speedMultiplier_; }
     bool IsPlaying() const { return direction_ != 0; }
 
     // Raised when a once-played animation reaches its end; its listeners are then removed.
@@ -96,6 +98,7 @@ private:
 
     float progress_ = 0.0f;
     int direction_ = 0;
+    float speedMultiplier_ = 1.0f;
     AnimTypeEnum animType_ = AnimTypeEnum::One;
     TweenCurve curve_;
     float duration_ = 1.0f;

@@ -104,7 +104,7 @@ TEST_F(VeyTweenerTest, DelaySpeedAndAZeroDuration) {
     platform::SceneObject& object = Make();
     VeyTweener& tweener = MakeTweener(object);
     tweener.AddTween(MoveX(0, 10), false);
-    tweener.SpeedMultiplier = 2.0f;
+    tweener.SetSpeedMultiplier(2.0f);
     tweener.SetDelay(0.5f);
     tweener.Play(true, 0.0f);
     Frames(2, 0.25f);
