@@ -20,6 +20,7 @@
 #include "platform/core/Log.h"
 #include "platform/services/ContentFolder.h"
 #include "platform/services/DataDirectory.h"
+#include "platform/services/EventServices.h"
 #include "platform/services/PreferenceStore.h"
 #include "platform/text/FontLibrary.h"
 #include "platform/ui/IconLibrary.h"
@@ -97,6 +98,7 @@ int main(int argc, char** argv) {
     }
     platform::Engine engine(seed);
     engine.Global<platform::PreferenceStore>() = platform::PreferenceStore(dataDir / "prefs.json");
+    engine.Global<platform::EventServices>().UseFolder(dataDir);
     auto& audio = engine.Global<platform::AudioSystem>();
     audio.SetContentFolder(contentDir / "sounds");
     platform::RecordingAudioDevice* recorder = nullptr;

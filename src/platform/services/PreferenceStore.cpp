@@ -30,6 +30,12 @@ std::filesystem::path TemporaryOf(const std::filesystem::path& file) {
     return temporary;
 }
 
+std::filesystem::path BackupOf(const std::filesystem::path& file) {
+    std::filesystem::path backup = file;
+    backup += ".bak";
+    return backup;
+}
+
 // The value as an int, or none when it is not an integer or does not fit in 32 bits (the JSON
 // reader would wrap it silently).
 std::optional<int> ToInt(const nlohmann::json& value) {
@@ -164,33 +170,57 @@ void PreferenceStore::Load() {
     }
     std::string text;
     std::string reason;
-    if (!ReadRegularFile(file_, text, reason)) {
-        SetAside(reason);
+    if (!ReadRegularFile(file_, text, reason) || !Parse(text, values_, reason)) {
+        values_.clear();
+        const std::filesystem::path backup = BackupOf(file_);
+        const bool hasBackup =
+            std::filesystem::symlink_status(backup, error).type() != std::filesystem::file_type::not_found;
+        SetAside(reason, hasBackup ? "loading its backup " + backup.string() : std::string("starting empty"));
+        if (hasBackup) {
+            LoadBackup(backup);
+        }
         return;
     }
+    lastGoodText_ = std::move(text);
+}
+
+void PreferenceStore::LoadBackup(const std::filesystem::path& backup) {
+    std::string text;
+    std::string reason;
+    if (!ReadRegularFile(backup, text, reason) || !Parse(text, values_, reason)) {
+        values_.clear();
+        Log::Error("Preferences backup {} cannot be read either ({}); starting empty", backup.string(),
+                   reason);
+        return;
+    }
+    Log::Warning("Preferences: loaded the previous good save from {}", backup.string());
+    lastGoodText_ = std::move(text);
+}
+
+bool PreferenceStore::Parse(const std::string& text, std::map<std::string, Value>& loaded,
+                            std::string& reason) {
     const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded()) {
-        SetAside("it is not valid JSON");
-        return;
+        reason = "it is not valid JSON";
+        return false;
     }
     if (!json.is_object()) {
-        SetAside("it is not a JSON object");
-        return;
+        reason = "it is not a JSON object";
+        return false;
     }
     const auto version = json.find("version");
     if (version == json.end() || ToInt(*version) != kFormatVersion) {
-        SetAside("its format version is not " + std::to_string(kFormatVersion));
-        return;
+        reason = "its format version is not " + std::to_string(kFormatVersion);
+        return false;
     }
-    std::map<std::string, Value> loaded;
     for (const char* section : {"int", "float", "string"}) {
         const auto it = json.find(section);
         if (it == json.end()) {
             continue;
         }
         if (!it->is_object()) {
-            SetAside(std::string("/") + section + " is not an object");
-            return;
+            reason = std::string("/") + section + " is not an object";
+            return false;
         }
         const std::string s = section;
         for (const auto& [key, value] : it->items()) {
@@ -200,25 +230,25 @@ void PreferenceStore::Load() {
                     loaded[key] = *v;
                     continue;
                 }
-                SetAside(pointer + " is not a 32-bit integer");
-                return;
+                reason = pointer + " is not a 32-bit integer";
+                return false;
             }
             if (s == "float") {
                 if (const auto v = ToFloat(value)) {
                     loaded[key] = *v;
                     continue;
                 }
-                SetAside(pointer + " is not a finite float");
-                return;
+                reason = pointer + " is not a finite float";
+                return false;
             }
             if (!value.is_string()) {
-                SetAside(pointer + " is not a string");
-                return;
+                reason = pointer + " is not a string";
+                return false;
             }
             loaded[key] = value.get<std::string>();
         }
     }
-    values_ = std::move(loaded);
+    return true;
 }
 
 void PreferenceStore::RemoveLeftoverTemporary() {
@@ -238,7 +268,7 @@ void PreferenceStore::RemoveLeftoverTemporary() {
     }
 }
 
-void PreferenceStore::SetAside(const std::string& reason) {
+void PreferenceStore::SetAside(const std::string& reason, const std::string& then) {
     const auto stamp = fmt::format("{:%Y%m%d-%H%M%S}", fmt::localtime(std::time(nullptr)));
     std::filesystem::path target = file_;
     target += ".corrupt-" + stamp;
@@ -249,13 +279,13 @@ void PreferenceStore::SetAside(const std::string& reason) {
     std::error_code error;
     std::filesystem::rename(file_, target, error);
     if (error) {
-        Log::Error("Preferences {} cannot be read ({}) nor moved aside ({}); starting empty", file_.string(),
-                   reason, error.message());
+        Log::Error("Preferences {} cannot be read ({}) nor moved aside ({}); {}", file_.string(), reason,
+                   error.message(), then);
         return;
     }
     setAside_ = target;
-    Log::Error("Preferences {} cannot be read ({}); kept as {}, starting empty", file_.string(), reason,
-               target.string());
+    Log::Error("Preferences {} cannot be read ({}); kept as {}, {}", file_.string(), reason, target.string(),
+               then);
 }
 
 bool PreferenceStore::HasKey(const std::string& key) const {
@@ -333,11 +363,17 @@ bool PreferenceStore::Save() {
         std::filesystem::create_directories(file_.parent_path(), fsError);
     }
     const std::filesystem::path temporary = TemporaryOf(file_);
+    const std::string text = json.dump(2) + "\n";
     std::string error;
-    if (!WriteSynced(temporary, json.dump(2) + "\n", error)) {
+    if (!WriteSynced(temporary, text, error)) {
         Log::Error("Preferences cannot be saved to {}: {}", temporary.string(), error);
         std::filesystem::remove(temporary, fsError);
         return false;
+    }
+    // The file being replaced becomes the backup. Written in place: while it is written the
+    // current file is whole, and the backup is read only when the current file is not.
+    if (!lastGoodText_.empty() && !WriteSynced(BackupOf(file_), lastGoodText_, error)) {
+        Log::Warning("Preferences backup {} cannot be written: {}", BackupOf(file_).string(), error);
     }
     std::filesystem::rename(temporary, file_, fsError);
     if (fsError) {
@@ -346,6 +382,7 @@ bool PreferenceStore::Save() {
         return false;
     }
     SyncFolder(file_.parent_path());
+    lastGoodText_ = text;
     return true;
 }
 

@@ -11,9 +11,10 @@ namespace platform {
 // The key-value preference store: int, float and string values under string keys, kept in
 // one JSON file. A key holds one value of one type; setting it with another type replaces
 // it. Values live in memory until Save, which replaces the file atomically (a temporary
-// file, synced, renamed over the old one). A file that cannot be read is moved aside,
-// logged with its path, and the store starts empty; so is anything at the path that is not
-// a regular file (a folder, a FIFO, a device: renaming moves only its name, never reads it).
+// file, synced, renamed over the old one); the file it replaces is kept beside it as
+// FILE.bak. A file that cannot be read is moved aside, logged with its path, and the store
+// loads the backup, or starts empty without one; so is anything at the path that is not a
+// regular file (a folder, a FIFO, a device: renaming moves only its name, never reads it).
 class PreferenceStore {
 public:
     // A larger file is set aside unread: preferences are a few kilobytes.
@@ -47,12 +48,17 @@ private:
     using Value = std::variant<int, float, std::string>;
 
     void Load();
+    void LoadBackup(const std::filesystem::path& backup);
+    static bool Parse(const std::string& text, std::map<std::string, Value>& loaded, std::string& reason);
     void RemoveLeftoverTemporary();
-    void SetAside(const std::string& reason);
+    // Moves the unreadable file aside and logs why, with `then`: what the store does next.
+    void SetAside(const std::string& reason, const std::string& then);
 
     std::filesystem::path file_;
     std::filesystem::path setAside_;
     std::map<std::string, Value> values_;
+    // The text of the file as last read or written whole: the backup the next save keeps.
+    std::string lastGoodText_;
 };
 
 }  // namespace platform

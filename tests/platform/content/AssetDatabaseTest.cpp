@@ -85,14 +85,14 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFile{"NotAnObject", "a.json", "[1, 2]", "a.json: /: expected an object, found array"},
         BrokenFile{
             "NoType", "a.json", R"({"root": {}})",
-            "a.json: /: expected \"type\" naming an asset type (AudioMixerLayout, CarriageCollection, "
-            "FontTable, IconTable, InitialTrain, LocomotiveCollection, PlugableCollection, Prototype, "
-            "ScenarioPresets, Scene, SceneBuildList, SoundRecipe, TrainPresets)"},
+            "a.json: /: expected \"type\" naming an asset type (AudioCollection, AudioMixerLayout, "
+            "CarriageCollection, FontTable, IconTable, InitialTrain, LocomotiveCollection, PlugableCollection, "
+            "Prototype, ScenarioPresets, Scene, SceneBuildList, SoundRecipe, TrainPresets)"},
         BrokenFile{
             "UnknownAssetType", "a.json", R"({"type": "Teapot"})",
-            "a.json: /type: unknown asset type 'Teapot' (known: AudioMixerLayout, CarriageCollection, "
-            "FontTable, IconTable, InitialTrain, LocomotiveCollection, PlugableCollection, Prototype, "
-            "ScenarioPresets, Scene, SceneBuildList, SoundRecipe, TrainPresets)"},
+            "a.json: /type: unknown asset type 'Teapot' (known: AudioCollection, AudioMixerLayout, "
+            "CarriageCollection, FontTable, IconTable, InitialTrain, LocomotiveCollection, PlugableCollection, "
+            "Prototype, ScenarioPresets, Scene, SceneBuildList, SoundRecipe, TrainPresets)"},
         BrokenFile{"UnknownField", "a.json", R"({"type": "Prototype", "rooot": {}})",
                    "a.json: /rooot: unknown field 'rooot' (fields: root)"},
         BrokenFile{"WrongJsonType", "p/a.json", R"({"type": "Prototype", "root": {"name": 5}})",

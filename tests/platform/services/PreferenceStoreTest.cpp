@@ -217,4 +217,46 @@ TEST(PreferenceStoreTest, NonFiniteFloatsAreRefusedSoTheFileStaysLoadable) {
     EXPECT_TRUE(log.HasError("not a finite number"));
 }
 
+TEST(PreferenceStoreTest, AnUnreadableFileFallsBackToThePreviousGoodSave) {
+    testsupport::TempFolder folder;
+    const auto file = folder.Path() / "prefs.json";
+    {
+        PreferenceStore store(file);
+        store.SetInt("Level", 1);
+        ASSERT_TRUE(store.Save());
+        EXPECT_FALSE(std::filesystem::exists(folder.Path() / "prefs.json.bak")) << "nothing to back up yet";
+        store.SetInt("Level", 2);
+        ASSERT_TRUE(store.Save());
+    }
+    EXPECT_EQ(PreferenceStore(file).GetInt("Level"), 2) << "a readable file is used, not its backup";
+
+    Write(file, R"({"version": 1, "int": {"Level": )");
+    testsupport::LogCapture log;
+    PreferenceStore store(file);
+    EXPECT_EQ(store.GetInt("Level"), 1);
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].find("loading its backup"), std::string::npos) << log.errors[0];
+    ASSERT_EQ(log.warnings.size(), 1u);
+    EXPECT_NE(log.warnings[0].find("prefs.json.bak"), std::string::npos) << log.warnings[0];
+
+    // The backup's values become the good save that the next save keeps as backup.
+    store.SetInt("Level", 3);
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(PreferenceStore(file).GetInt("Level"), 3);
+    EXPECT_EQ(PreferenceStore(folder.Path() / "prefs.json.bak").GetInt("Level"), 1);
+}
+
+TEST(PreferenceStoreTest, ABrokenBackupTooStartsEmptyWithBothReasonsLogged) {
+    testsupport::TempFolder folder;
+    const auto file = folder.Path() / "prefs.json";
+    Write(file, "{ not json");
+    Write(folder.Path() / "prefs.json.bak", "[1]");
+    testsupport::LogCapture log;
+    PreferenceStore store(file);
+    EXPECT_FALSE(store.HasKey("Level"));
+    ASSERT_EQ(log.errors.size(), 2u);
+    EXPECT_NE(log.errors[1].find("not a JSON object"), std::string::npos) << log.errors[1];
+    EXPECT_NE(log.errors[1].find("starting empty"), std::string::npos) << log.errors[1];
+}
+
 }  // namespace

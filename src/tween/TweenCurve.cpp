@@ -1,0 +1,32 @@
+#include "tween/TweenCurve.h"
+
+#include <algorithm>
+
+namespace railguard {
+
+float TweenCurve::Evaluate(float time) const {
+    if (keys.empty()) {
+        return std::clamp(time, 0.0f, 1.0f);
+    }
+    if (time <= keys.front().time) {
+        return keys.front().value;
+    }
+    if (time >= keys.back().time) {
+        return keys.back().value;
+    }
+    const auto next = std::upper_bound(keys.begin(), keys.end(), time,
+                                       [](float t, const TweenKeyframe& key) { return t < key.time; });
+    const TweenKeyframe& a = *(next - 1);
+    const TweenKeyframe& b = *next;
+    const float span = b.time - a.time;
+    if (span <= 0.0f) {
+        return b.value;
+    }
+    const float s = (time - a.time) / span;
+    const float s2 = s * s;
+    const float s3 = s2 * s;
+    return (2.0f * s3 - 3.0f * s2 + 1.0f) * a.value + (s3 - 2.0f * s2 + s) * a.outTangent * span +
+           (-2.0f * s3 + 3.0f * s2) * b.value + (s3 - s2) * b.inTangent * span;
+}
+
+}  // namespace railguard
