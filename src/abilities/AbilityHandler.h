@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "abilities/IJammable.h"
+#include "battle/EnergyGenerator.h"
 #include "battle/IActivatableAbility.h"
 #include "battle/IEnergyGeneratorObserver.h"
 #include "combat/IEnabled.h"
