@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "abilities/IJammable.h"
+#include "movement/EnergyGenerator.h"
 #include "movement/IActivatableAbility.h"
 #include "movement/IEnergyGeneratorObserver.h"
 #include "combat/IEnabled.h"

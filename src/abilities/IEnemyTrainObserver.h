@@ -2,14 +2,14 @@
 
 namespace railguard {
 
-class Train;
+class IOpposingTrain;
 
 // A part of a train that needs to know which train it fights; none between fights.
 class IEnemyTrainObserver {
 public:
     virtual ~IEnemyTrainObserver() = default;
-    virtual Train* EnemyTrain() const = 0;
-    virtual void SetEnemyTrain(Train* train) = 0;
+    virtual IOpposingTrain* EnemyTrain() const = 0;
+    virtual void SetEnemyTrain(IOpposingTrain* train) = 0;
 };
 
 }  // namespace railguard

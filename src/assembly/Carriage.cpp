@@ -6,6 +6,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "abilities/ICarriageAbility.h"
 #include "assembly/TeamPaint.h"
 #include "combat/IEnabled.h"
 #include "data/CarriageData.h"
@@ -41,6 +42,9 @@ void Carriage::Init(std::shared_ptr<CarriageData> data) {
     }
     if (auto* paint = GetComponent<TeamPaint>()) {
         paint->Apply(data_->Team());
+    }
+    for (ICarriageAbility* ability : GetSceneObject().GetComponents<ICarriageAbility>()) {
+        ability->Init(data_->Team());
     }
     if (data_->HealthData()->IsDepleted()) {
         EnterDeadState();

@@ -42,8 +42,9 @@ public:
 
     platform::Event<> OnAllModulesAreDied;
 
-    // Gives the unit the data's team and its very health record; a carriage whose health is
-    // already depleted enters the dead state at once.
+    // Gives the unit the data's team and its very health record and readies the abilities on
+    // the carriage's own object for that team; a carriage whose health is already depleted
+    // enters the dead state at once.
     void Init(std::shared_ptr<CarriageData> data);
     // Builds the item objects of the data's filled slots. A missing or ambiguous item, or a
     // prototype that is not a carriage item, throws platform::ContentException.

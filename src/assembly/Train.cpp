@@ -221,6 +221,10 @@ void Train::SetEnemyTrain(Train* enemyTrain) {
     }
 }
 
+std::vector<IJammable*> Train::Jammables() const {
+    return GetComponentsInChildren<IJammable>();
+}
+
 void Train::ClearEnemyTrain() {
     SetEnemyTrain(nullptr);
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "abilities/IOpposingTrain.h"
 #include "assembly/Carriage.h"
 #include "assembly/Locomotive.h"
 #include "movement/TrainMover.h"
@@ -27,7 +28,7 @@ class TrainData;
 // nor test the budget: callers ask CanInstallCarriage first and ConnectCarriages after. In
 // battle the train fans commands out to the components found among its children, and
 // declares itself incompetent once every carriage has lost all its modules.
-class Train : public platform::Behaviour {
+class Train : public platform::Behaviour, public IOpposingTrain {
 public:
     platform::Ref<TrainMover> mover;
     // Where cameras look: half the train's length behind its head.
@@ -74,6 +75,7 @@ public:
     void SetIdleState();
     void ActivateAbilities(bool value);
     void SetEnemyTrain(Train* enemyTrain);
+    std::vector<IJammable*> Jammables() const override;
     void ClearEnemyTrain();
     void ShowHUD(bool active);
 

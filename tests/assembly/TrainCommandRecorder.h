@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "abilities/IEnemyTrainObserver.h"
+#include "abilities/IOpposingTrain.h"
 #include "combat/ITrainStateMachine.h"
 #include "platform/core/Component.h"
 
@@ -21,11 +22,11 @@ public:
     void Run() override { commands.push_back("Run"); }
     void ToIdleState() override { commands.push_back("Idle"); }
     void ToFightState() override { commands.push_back("Fight"); }
-    railguard::Train* EnemyTrain() const override { return enemyTrain; }
-    void SetEnemyTrain(railguard::Train* train) override { enemyTrain = train; }
+    railguard::IOpposingTrain* EnemyTrain() const override { return enemyTrain; }
+    void SetEnemyTrain(railguard::IOpposingTrain* train) override { enemyTrain = train; }
 
     std::vector<std::string> commands;
-    railguard::Train* enemyTrain = nullptr;
+    railguard::IOpposingTrain* enemyTrain = nullptr;
 };
 
 }  // namespace testsupport

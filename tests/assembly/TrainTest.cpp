@@ -271,7 +271,7 @@ TEST_F(TrainTest, CommandsFanOutToWhatTheTrainFoundWhenBuilt) {
     const auto recorders = train.GetComponentsInChildren<testsupport::TrainCommandRecorder>();
     for (auto* recorder : recorders) {
         EXPECT_EQ(recorder->commands, (std::vector<std::string>{"Run", "Fight", "Idle"}));
-        EXPECT_EQ(recorder->enemyTrain, &enemy);
+        EXPECT_EQ(recorder->enemyTrain, static_cast<railguard::IOpposingTrain*>(&enemy));
     }
     auto* boost = train.GetComponentInChildren<railguard::EnergyBoostPassiveAbility>();
     EXPECT_TRUE(boost->IsActive());
