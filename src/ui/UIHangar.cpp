@@ -1,0 +1,34 @@
+#include "ui/UIHangar.h"
+
+#include "platform/content/ComponentRegistry.h"
+#include "ui/UICommonButton.h"
+
+namespace railguard {
+
+namespace {
+
+const platform::ComponentRegistration<UIHangar> kRegistration("UIHangar");
+
+void Bind(const platform::Ref<UICommonButton>& button, std::function<void()> action) {
+    if (UICommonButton* b = button.Get()) {
+        b->SetClickAction(std::move(action), true);
+    }
+}
+
+}  // namespace
+
+void UIHangar::Init(std::function<void()> toBattle, std::function<void()> toScenario,
+                    std::function<void()> toSettings) {
+    Bind(battleButton, std::move(toBattle));
+    Bind(scenarioButton, std::move(toScenario));
+    Bind(settingsButton, std::move(toSettings));
+}
+
+void UIHangar::SetChangeStateButton(const std::string& text, std::function<void()> action) {
+    if (UICommonButton* b = changeStateButton.Get()) {
+        b->SetText(text);
+    }
+    Bind(changeStateButton, std::move(action));
+}
+
+}  // namespace railguard
