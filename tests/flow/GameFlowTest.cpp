@@ -18,6 +18,8 @@
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/SceneManager.h"
 #include "platform/core/Engine.h"
+#include "platform/input/InputState.h"
+#include "platform/input/Key.h"
 #include "platform/services/EventServices.h"
 #include "platform/services/PreferenceStore.h"
 #include "platform/ui/CanvasGroup.h"
@@ -28,6 +30,7 @@
 #include "ui/Cover.h"
 #include "ui/Fader.h"
 #include "ui/LoadingScreen.h"
+#include "ui/UISettings.h"
 
 namespace {
 
@@ -79,6 +82,7 @@ constexpr const char* kHangar = R"({"type": "Scene", "objects": [
 constexpr const char* kBattle = R"({"type": "Scene", "objects": [
   {"name": "Battle", "components": [{"type": "Battle", "playerSpawnPoint": "PlayerSpawn",
      "enemySpawnPoint": "EnemySpawn"}]},
+  {"name": "Settings", "active": false, "components": [{"type": "UISettings"}]},
   {"name": "PlayerSpawn"},
   {"name": "EnemySpawn", "position": [-6, 0, 0]}]})";
 
@@ -273,6 +277,29 @@ TEST_F(GameFlowTest, RunOnStartOpensTheHangarAndTheScenarioButtonReplaysTheSerie
     EXPECT_EQ(SavedProgress(), Progress(0, true, true));
     EXPECT_EQ(states, (std::vector<std::string>{"hangar", "battle 1", "hangar"}));
     EXPECT_TRUE(Lines(data_.Path() / "analytics.jsonl").empty());
+}
+
+TEST_F(GameFlowTest, EscapeAndLosingTheWindowFocusOpenTheSceneSettingsAndStopGameTime) {
+    Open(false);
+    Manager()->OnStartControl();
+    Settle();
+    auto* settings = scenes().FindObjectOfType<railguard::UISettings>(true);
+    ASSERT_NE(settings, nullptr);
+    ASSERT_FALSE(settings->GetSceneObject().ActiveSelf());
+
+    auto& input = engine().Global<platform::InputState>();
+    input.QueueKey(platform::Key::Escape, true);
+    Step();
+    input.QueueKey(platform::Key::Escape, false);
+    Step();
+    EXPECT_TRUE(settings->GetSceneObject().ActiveSelf());
+    EXPECT_EQ(engine().GetTime().timeScale, 0.0f);
+
+    settings->Hide();
+    engine().GetTime().timeScale = 1.0f;
+    engine().SendApplicationFocus(false);
+    EXPECT_TRUE(settings->GetSceneObject().ActiveSelf());
+    EXPECT_EQ(engine().GetTime().timeScale, 0.0f);
 }
 
 }  // namespace
