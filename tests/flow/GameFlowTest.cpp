@@ -20,6 +20,7 @@
 #include "platform/core/Engine.h"
 #include "platform/input/InputState.h"
 #include "platform/input/Key.h"
+#include "platform/ui/Image.h"
 #include "platform/services/EventServices.h"
 #include "platform/services/PreferenceStore.h"
 #include "platform/ui/CanvasGroup.h"
@@ -209,7 +210,28 @@ TEST_F(GameFlowTest, ALostScenarioIsRetriedAWonOneLeadsOnAndTheLastOneOpensTheHa
     EXPECT_TRUE(SavedProgress().is_null());
 
     Manager()->OnStartControl();
-    Settle();
+    // What the screen shows frame by frame: the fade to the cover, the loading bar with the
+    // load's progress (full once the scene is built), the fade away.
+    railguard::Cover* cover = railguard::Cover::Instance();
+    ASSERT_NE(cover, nullptr);
+    std::vector<std::string> phases;
+    std::vector<float> fills;
+    for (int i = 0; i < 40; ++i) {
+        Step();
+        const bool fading = cover->Fader()->GetSceneObject().ActiveSelf();
+        const bool loading = cover->LoadingScreen()->GetSceneObject().ActiveSelf();
+        const std::string phase = fading ? (loading ? "both" : "fade") : (loading ? "loading" : "clear");
+        if (loading) {
+            fills.push_back(cover->LoadingScreen()->fill->FillAmount());
+        }
+        if (phases.empty() || phases.back() != phase) {
+            phases.push_back(phase);
+        }
+    }
+    EXPECT_EQ(phases, (std::vector<std::string>{"fade", "loading", "fade", "clear"}));
+    ASSERT_FALSE(fills.empty());
+    EXPECT_EQ(fills.front(), 0.0f);
+    EXPECT_EQ(fills.back(), 1.0f);
     railguard::Battle* first = &CurrentBattle();
     EXPECT_EQ(first->ScenarioFlow(), Manager());
     ASSERT_NE(first->PlayerTrain(), nullptr)
