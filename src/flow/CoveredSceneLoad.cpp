@@ -5,6 +5,7 @@
 #include "platform/content/SceneLoad.h"
 #include "platform/content/SceneManager.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/routine/Waits.h"
 #include "ui/Cover.h"
 #include "ui/LoadingScreen.h"
@@ -36,6 +37,12 @@ platform::Routine CoverAndLoadScene(int buildIndex, bool skipWhenActive) {
     }
     platform::SceneManager& scenes = platform::Engine::Current().Global<platform::SceneManager>();
     if (skipWhenActive && scenes.ActiveSceneIndex() == buildIndex) {
+        co_return;
+    }
+    if (buildIndex < 0 || buildIndex >= scenes.SceneCount()) {
+        platform::Log::Error(
+            "scenes/Build: /scenes lists {} scenes, so there is no scene of build index {} to load",
+            scenes.SceneCount(), buildIndex);
         co_return;
     }
     const std::shared_ptr<const platform::SceneLoad> load = scenes.LoadSceneAsync(buildIndex);

@@ -95,6 +95,10 @@ void GameManager::OnStart() {
 }
 
 void GameManager::OnDestroy() {
+    // The current state lets go of its scene's controller before the machine goes.
+    if (stateMachine_) {
+        stateMachine_->Abort();
+    }
     stateMachine_.reset();
 }
 

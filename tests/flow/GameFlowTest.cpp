@@ -20,10 +20,10 @@
 #include "platform/core/Engine.h"
 #include "platform/input/InputState.h"
 #include "platform/input/Key.h"
-#include "platform/ui/Image.h"
 #include "platform/services/EventServices.h"
 #include "platform/services/PreferenceStore.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 #include "statemachine/StateMachineRoutine.h"
 #include "support/EngineFixture.h"
 #include "support/TempContent.h"
@@ -117,9 +117,7 @@ protected:
     void Open(bool runOnStart) {
         const std::filesystem::path source = std::filesystem::path(RAILGUARD_SOURCE_CONTENT_DIR);
         content_.CopyFrom(source.parent_path() / "tests/assembly/TrainFixture");
-        content_.Write(
-            "scenes/Build.json",
-            R"({"type": "SceneBuildList", "scenes": ["scenes/Start", "scenes/Hangar", "scenes/Battle"]})");
+        content_.Write("scenes/Build.json", buildList);
         content_.Write("data/ScenarioPresets.json", Scenarios());
         content_.Write("data/InitialTrain.json",
                        std::string(R"({"type": "InitialTrain", "train": )") + kArmed + "}");
@@ -197,6 +195,8 @@ protected:
                  {{"ScenarioIndex", index}, {"IsComplete", complete}, {"IsHangarUnlocked", hangar}}}};
     }
 
+    std::string buildList =
+        R"({"type": "SceneBuildList", "scenes": ["scenes/Start", "scenes/Hangar", "scenes/Battle"]})";
     std::vector<std::string> states;
     testsupport::TempContent content_;
     testsupport::TempFolder data_;
@@ -322,6 +322,16 @@ TEST_F(GameFlowTest, EscapeAndLosingTheWindowFocusOpenTheSceneSettingsAndStopGam
     engine().SendApplicationFocus(false);
     EXPECT_TRUE(settings->GetSceneObject().ActiveSelf());
     EXPECT_EQ(engine().GetTime().timeScale, 0.0f);
+}
+
+TEST_F(GameFlowTest, ABuildListWithoutTheBattleSceneIsReportedAndTheCoverStillLifts) {
+    buildList = R"({"type": "SceneBuildList", "scenes": ["scenes/Start", "scenes/Hangar"]})";
+    Open(false);
+    Manager()->OnStartControl();
+    Settle();
+    EXPECT_TRUE(
+        logCapture.HasError("scenes/Build: /scenes lists 2 scenes, so there is no scene of build index 2"));
+    EXPECT_EQ(scenes().ActiveSceneIndex(), 0);
 }
 
 }  // namespace
