@@ -112,8 +112,8 @@ protected:
         canInstall_ = std::move(canInstall);
         HideAll();
         if (uiElement) {
-            uiElement->Init([this] { OnNext(); }, [this] { OnPrevious(); }, [this] { SwapLeft(); },
-                            [this] { SwapRight(); });
+            uiElement->Init(Bound(&CandidateCarousel::OnNext), Bound(&CandidateCarousel::OnPrevious),
+                            Bound(&CandidateCarousel::SwapLeft), Bound(&CandidateCarousel::SwapRight));
         }
         SetButtons();
     }
@@ -211,6 +211,16 @@ protected:
     void SwapRight() { RaiseSwap(positionIndex_, positionIndex_ - 1); }
 
     void ClearInstalled() { installed_ = nullptr; }
+    // A button action that calls `method` while this carousel lives; the panel may outlive it.
+    template <class Self>
+    std::function<void()> Bound(void (Self::*method)()) {
+        platform::Ref<Self> self(static_cast<Self*>(this));
+        return [self, method] {
+            if (Self* carousel = self.Get()) {
+                (carousel->*method)();
+            }
+        };
+    }
     bool SelectionInList() const { return selectedIndex_ >= 0 && selectedIndex_ < Count(); }
 
 private:

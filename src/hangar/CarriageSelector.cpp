@@ -37,11 +37,11 @@ void CarriageSelector::SetButtons() {
     } else if (SelectedCarriage() == InstalledCarriage()) {
         const bool canUninstall = UninstallAllowed();
         uiElement->ShowInstallButton(canUninstall);
-        uiElement->SetInstallButton(false, [this] { Uninstall(); });
+        uiElement->SetInstallButton(false, Bound(&CarriageSelector::Uninstall));
         uiElement->ShowSwapButtons(canUninstall);
     } else {
         uiElement->ShowInstallButton(true);
-        uiElement->SetInstallButton(true, [this] { Install(); });
+        uiElement->SetInstallButton(true, Bound(&CarriageSelector::Install));
         uiElement->ShowSwapButtons(false);
     }
 }

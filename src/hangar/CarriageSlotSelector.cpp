@@ -18,7 +18,19 @@ const platform::ComponentRegistration<CarriageSlotSelector> kRegistration("Carri
 void CarriageSlotSelector::Init(Carriage& carriage) {
     currentCarriage_ = &carriage;
     if (uiElement) {
-        uiElement->Init([this] { SelectLeft(); }, [this] { SelectRight(); });
+        // The panel may outlive this selector: its buttons then do nothing.
+        platform::Ref<CarriageSlotSelector> self(this);
+        uiElement->Init(
+            [self] {
+                if (CarriageSlotSelector* s = self.Get()) {
+                    s->SelectLeft();
+                }
+            },
+            [self] {
+                if (CarriageSlotSelector* s = self.Get()) {
+                    s->SelectRight();
+                }
+            });
     }
     selectedIndex_ = 0;
 }

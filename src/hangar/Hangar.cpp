@@ -39,8 +39,21 @@ void Hangar::Init(const railguard::TrainConstructor& trainConstructor, std::shar
     }
 
     if (uiElement) {
+        // The screen may outlive this controller: its buttons then do nothing.
+        platform::Ref<Hangar> self(this);
         // The settings overlay is the screens' own; until it is wired the button only taps.
-        uiElement->Init([this] { ToBattle(); }, [this] { ToScenario(); }, nullptr);
+        uiElement->Init(
+            [self] {
+                if (Hangar* h = self.Get()) {
+                    h->ToBattle();
+                }
+            },
+            [self] {
+                if (Hangar* h = self.Get()) {
+                    h->ToScenario();
+                }
+            },
+            nullptr);
     }
 
     stateMachine_ = std::make_unique<VeyTools::StateMachineRoutine>("Hangar", *this);

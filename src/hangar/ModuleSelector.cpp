@@ -37,9 +37,9 @@ void ModuleSelector::SetButtons() {
     }
     uiElement->ShowInstallButton(true);
     if (IsCarriageSlotIsEmpty() || SelectedItem() != InstalledItem()) {
-        uiElement->SetInstallButton(true, [this] { Install(); });
+        uiElement->SetInstallButton(true, Bound(&ModuleSelector::Install));
     } else {
-        uiElement->SetInstallButton(false, [this] { Uninstall(); });
+        uiElement->SetInstallButton(false, Bound(&ModuleSelector::Uninstall));
     }
 }
 

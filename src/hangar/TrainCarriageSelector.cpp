@@ -19,7 +19,19 @@ const platform::ComponentRegistration<TrainCarriageSelector> kRegistration("Trai
 void TrainCarriageSelector::Init(Train& train) {
     currentTrain_ = &train;
     if (uiElement) {
-        uiElement->Init([this] { SelectLeft(); }, [this] { SelectRight(); });
+        // The panel may outlive this selector: its buttons then do nothing.
+        platform::Ref<TrainCarriageSelector> self(this);
+        uiElement->Init(
+            [self] {
+                if (TrainCarriageSelector* s = self.Get()) {
+                    s->SelectLeft();
+                }
+            },
+            [self] {
+                if (TrainCarriageSelector* s = self.Get()) {
+                    s->SelectRight();
+                }
+            });
     }
 }
 

@@ -12,6 +12,7 @@
 #include "data/TrainData.h"
 #include "data/ValueData.h"
 #include "hangar/Hangar.h"
+#include "hangar/TrainEnergyFigure.h"
 #include "platform/input/InputState.h"
 #include "platform/input/PointerDispatcher.h"
 #include "platform/render/Screen.h"
