@@ -17,6 +17,7 @@
 #include "platform/input/PointerDispatcher.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/UiPointerRaycaster.h"
+#include "platform/vcam/VirtualCamera.h"
 
 namespace hangartest {
 
@@ -110,6 +111,7 @@ protected:
             ->text;
     }
 
+    glm::vec3 CameraAt() const { return hangar->TrainCarriageSelector()->_camera->GetTransform().Position(); }
     railguard::Train& train() const { return *hangar->CurrentTrain(); }
     float FreeEnergy() const { return data->Locomotive()->EnergyData()->CurrentValue(); }
     int CarriageCount() const { return static_cast<int>(train().Carriages().size()); }

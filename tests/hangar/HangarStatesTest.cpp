@@ -37,7 +37,6 @@ protected:
             ->GetSceneObject()
             .GetComponent<railguard::TrainEnergyFigure>();
     }
-    glm::vec3 CameraAt() const { return hangar->TrainCarriageSelector()->_camera->GetTransform().Position(); }
     bool PanelShown(const char* panel) const { return Shown(std::string(panel) + "/" + FirstButton(panel)); }
     static std::string FirstButton(const std::string& panel) {
         return panel == "TrainWalk" || panel == "SlotWalk" ? "Left" : "Next";
