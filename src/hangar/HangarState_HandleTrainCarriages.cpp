@@ -3,8 +3,9 @@
 #include <memory>
 
 #include "assembly/Carriage.h"
+#include "assembly/CarriageFactory.h"
 #include "assembly/Train.h"
-#include "assembly/TrainConstructor.h"
+#include "data/CarriageCollection.h"
 #include "data/CarriageData.h"
 #include "hangar/HangarState_HandleCarriageSlots.h"
 
@@ -161,7 +162,7 @@ void HangarState_HandleTrainCarriages::UpdateDescription(const Carriage* carriag
         description->SetEmpty();
         return;
     }
-    description->Set(Hangar()->TrainConstructor()->CarriageCollection().GetCarriage(carriage->Data()->ID()));
+    description->Set(Hangar()->CarriageFactory()->CarriageCollection().GetCarriage(carriage->Data()->ID()));
 }
 
 }  // namespace railguard
