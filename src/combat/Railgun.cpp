@@ -1,6 +1,7 @@
 #include "combat/Railgun.h"
 
 #include "combat/IDamageable.h"
+#include "combat/WeaponContentCheck.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Math3D.h"
@@ -12,6 +13,10 @@ namespace railguard {
 
 namespace {
 const platform::ComponentRegistration<Railgun> kRegistration("Railgun");
+const platform::ComponentCheckRegistration<Railgun> kCheck(
+    [](const Railgun&, const platform::ComponentCheckContext& context) {
+        RequireShotSource("/shotSource", context);
+    });
 
 // The fixed beats of a shot after its authored delay: the pulse, the gap before the flash,
 // and the wait from the flash to the strike.
