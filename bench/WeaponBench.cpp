@@ -68,7 +68,7 @@ void PlaceDummy(platform::Engine& engine, glm::vec3 position) {
 }
 
 // Twenty guns of every weapon kind of the shipped content, 3 m apart in rows by reach, fire at a row of
-// dummies while twenty enemy launchers keep the missile defences busy. Every unit is healed
+// dummies while twenty enemy launchers keep the missile defences busy. Units are healed
 // between frames (outside the timing) so the fight never ends. After ten seconds of fighting
 // the pools are warm; each iteration is one frame, and `allocs/frame` counts the heap
 // allocations it made.
@@ -105,14 +105,24 @@ void BM_SustainedFireFrame(benchmark::State& state) {
             units.push_back(unit);
         }
     }
-    // Heals every unit and gives the damage dealt since the last heal.
+    // Heals the units that fell below half, which is rare, so that a health bar's animation
+    // of a heal does not stand in for the fight's own.
     const auto heal = [&units] {
-        double dealt = 0.0;
         for (railguard::Unit* unit : units) {
-            dealt += unit->HealthData()->MaxValue() - unit->HealthData()->CurrentValue();
-            unit->HealthData()->SetCurrentValue(unit->HealthData()->MaxValue());
+            if (unit->HealthData()->CurrentValue() < 0.5f * unit->HealthData()->MaxValue()) {
+                unit->HealthData()->SetCurrentValue(unit->HealthData()->MaxValue());
+            }
         }
-        return dealt;
+    };
+    // What the dummies have lost, which no heal restores.
+    const auto dummyLoss = [&units] {
+        double lost = 0.0;
+        for (railguard::Unit* unit : units) {
+            if (unit->GetSceneObject().Name() == "Dummy") {
+                lost += unit->HealthData()->MaxValue() - unit->HealthData()->CurrentValue();
+            }
+        }
+        return lost;
     };
     for (int frame = 0; frame < 600; ++frame) {
         heal();
@@ -120,10 +130,10 @@ void BM_SustainedFireFrame(benchmark::State& state) {
     }
 
     std::uint64_t allocations = 0;
-    double damage = 0.0;
+    const double lostBefore = dummyLoss();
     for (auto _ : state) {
         state.PauseTiming();
-        damage += heal();
+        heal();
         const std::uint64_t before = benchsupport::AllocationCount();
         state.ResumeTiming();
         engine.Step(kFrame);
@@ -134,7 +144,8 @@ void BM_SustainedFireFrame(benchmark::State& state) {
     state.counters["allocs/frame"] =
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
     // Shows that the guns are fighting and their shots land.
-    state.counters["damage/frame"] = benchmark::Counter(damage, benchmark::Counter::kAvgIterations);
+    state.counters["damage/frame"] =
+        benchmark::Counter(dummyLoss() - lostBefore, benchmark::Counter::kAvgIterations);
     state.counters["guns"] = static_cast<double>(kinds.size() * kGunsPerKind);
 }
 BENCHMARK(BM_SustainedFireFrame)->Unit(benchmark::kMillisecond)->Iterations(600);

@@ -1,6 +1,7 @@
 #include "combat/Railgun.h"
 
 #include "combat/IDamageable.h"
+#include "combat/ImpactEffects.h"
 #include "combat/WeaponContentCheck.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/core/Engine.h"
@@ -106,10 +107,8 @@ void Railgun::FireRay() {
     const glm::vec3 point = hit->point;
     damageable->TakeDamage(damageData_);
     if (collisionVFX) {
-        platform::SceneObject& effect = collisionVFX->Instantiate(GetEngine());
-        effect.GetTransform().SetPosition(point);
-        effect.GetTransform().SetRotation(platform::Math3D::LookRotation(-direction));
-        effect.SetActive(true);
+        GetEngine().Global<ImpactEffects>().Play(*collisionVFX, point,
+                                                 platform::Math3D::LookRotation(-direction));
     }
 }
 
