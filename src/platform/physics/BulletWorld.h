@@ -61,7 +61,11 @@ public:
     // One fixed step: sync from the scene, sweep continuous bodies, simulate, write dynamic
     // bodies back, find the pairs that began (TakeBegins(), ordered by the colliders' ids).
     void Step(float dt);
-    std::vector<PairEvent> TakeBegins() { return std::move(begins_); }
+    // Swaps them into `into`, whose storage the next step fills.
+    void TakeBegins(std::vector<PairEvent>& into) {
+        into.clear();
+        into.swap(begins_);
+    }
 
     std::optional<RaycastHit> Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, int layerMask,
                                       bool hitTriggers);
