@@ -278,6 +278,31 @@ TEST_F(ProjectileGunTest, AFiringBehaviourWithoutRulesIsLoggedAndFiresNothing) {
     EXPECT_TRUE(cannon.IsReady());
 }
 
+// Content that says so does not load; a gun handed such a prototype in code still must not
+// fail in battle.
+TEST_F(ProjectileGunTest, AGunWhosePrototypeIsNoProjectileFiresNothingInsteadOfFailing) {
+    testsupport::TempContent crates;
+    crates.Write("prototypes/Crate.json", R"({"type": "Prototype", "root": {"name": "Crate"}})");
+    const auto crateAssets = platform::AssetDatabase::Load(crates.Root());
+    ASSERT_TRUE(crateAssets->Ok());
+    platform::SceneObject& gun = Make("Gun");
+    gun.SetActive(false);
+    auto& cannon = gun.AddComponent<railguard::Cannon>();
+    cannon.projectile = platform::AssetRef<platform::Prototype>(
+        "prototypes/Crate", crateAssets->Get<platform::Prototype>("prototypes/Crate"));
+    cannon.gunBarrel.gunBarrels.emplace_back().shotSource = &gun.GetTransform();
+    gun.SetActive(true);
+    EXPECT_TRUE(logCapture.HasError("prototypes/Crate.json cannot be pooled"));
+    EXPECT_EQ(cannon.ProjectilePool(), nullptr);
+    cannon.Init(Damage(1, 1), Shoot<CannonShootData>(R"({"shotDelay": 0, "shotInterval": 0.5})"));
+    cannon.Shoot(*target);
+    Frames(10, kSixteenth);
+    EXPECT_TRUE(cannon.IsReady()) << "the salvo ran to its end";
+    for (platform::SceneObject* root : engine().Roots()) {
+        EXPECT_NE(root->Name(), "Crate");
+    }
+}
+
 TEST_F(ProjectileGunTest, EveryShellRollsItsOwnDamageWhenItHits) {
     // A wall across the shells' path with a unit that takes their hits.
     platform::SceneObject& wall = Make("Wall");
