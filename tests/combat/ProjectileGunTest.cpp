@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <memory>
 #include <set>
@@ -91,7 +93,14 @@ protected:
         std::vector<Bullet*> fresh;
         for (platform::SceneObject* root : engine().Roots()) {
             Bullet* shell = root->GetComponent<Bullet>();
-            if (shell && root->ActiveSelf() && seen.insert(shell).second) {
+            if (!shell || !root->ActiveSelf()) {
+                continue;
+            }
+            // By identity, not address: a shell of a destroyed gun may leave its address to a
+            // new one.
+            const platform::Ref<Bullet> ref(shell);
+            if (std::find(seen.begin(), seen.end(), ref) == seen.end()) {
+                seen.push_back(ref);
                 fresh.push_back(shell);
             }
         }
@@ -108,7 +117,7 @@ protected:
     testsupport::TempContent content;
     std::unique_ptr<platform::AssetDatabase> assets;
     railguard::Unit* target = nullptr;
-    std::set<const Bullet*> seen;
+    std::vector<platform::Ref<Bullet>> seen;
 };
 
 template <class S>
