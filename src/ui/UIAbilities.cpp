@@ -36,6 +36,13 @@ void UIAbilities::Clear() {
     }
 }
 
+UIAbilityButton* UIAbilities::ButtonAt(std::size_t index) const {
+    if (!holder || index >= static_cast<std::size_t>(holder->ChildCount())) {
+        return nullptr;
+    }
+    return holder->GetChild(static_cast<int>(index))->GetSceneObject().GetComponent<UIAbilityButton>();
+}
+
 void UIAbilities::Show() {
     GetSceneObject().SetActive(true);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "platform/content/AssetRef.h"
@@ -11,6 +12,7 @@
 namespace railguard {
 
 class AbilityHandler;
+class UIAbilityButton;
 
 // The row of ability buttons of the player's train: one button per ability handler, in the
 // train's order.
@@ -32,6 +34,8 @@ public:
     void Clear();
     void Show();
     void Hide();
+    // The ability button shown `index`-th (from 0), or none.
+    UIAbilityButton* ButtonAt(std::size_t index) const;
 };
 
 }  // namespace railguard
