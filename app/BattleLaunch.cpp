@@ -7,6 +7,7 @@
 
 #include "assembly/TrainConstructor.h"
 #include "battle/Battle.h"
+#include "battle/BattleSelector.h"
 #include "combat/DamageTally.h"
 #include "data/InitialTrain.h"
 #include "data/ScenarioPresets.h"
@@ -156,6 +157,9 @@ std::optional<int> BattleLaunch::Start(platform::Engine& engine, std::ostream& e
         errors << "The " << (player ? enemyNames_[building] : playerName_)
                << " cannot be built: " << error.what() << '\n';
         return kContentError;
+    }
+    if (auto* selector = scenes.FindObjectOfType<railguard::BattleSelector>()) {
+        battle->SetSelection(selector);
     }
     engine.Global<railguard::DamageTally>().Reset();
     if (!battle->Init(*constructor, std::move(player), std::move(enemies))) {

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "platform/content/AssetRef.h"
 #include "platform/content/Prototype.h"
 #include "platform/core/Component.h"
@@ -21,11 +23,14 @@ public:
     platform::Ref<platform::Transform> holder;
     // Its root carries a UIAbilityButton.
     platform::AssetRef<platform::Prototype> abilityButtonPrototype;
+    // How far each button sits from the one before it, in the holder's points.
+    glm::vec2 spacing{0.0f};
 
     template <class V>
     void VisitFields(V& v) {
         v("holder", holder);
         v("abilityButtonPrototype", abilityButtonPrototype);
+        v("spacing", spacing);
     }
 
     // A button prototype that cannot be cloned throws platform::ContentException.
