@@ -85,6 +85,14 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
     app.add_flag("--fullscreen", options.fullscreen, "Start in fullscreen (F11 or Alt+Enter switches)");
     app.add_option("--scene", options.scene,
                    "Open the scene asset scenes/NAME instead of scene 0, for instance --scene demo");
+    std::string battle;
+    auto* battleOption =
+        app.add_option("--battle", battle,
+                       "Fight the initial train (or --player's) against train presets, by index from 0, "
+                       "for instance --battle 0,2");
+    app.add_option("--player", options.battlePlayer, "The train preset the player fights with in --battle");
+    auto* scenario = app.add_option("--scenario", options.scenario, "Fight scenario N's battle (from 0)");
+    scenario->excludes(battleOption);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -102,5 +110,28 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
         return kUsageError;
     }
     options.checkContent = check->count() > 0;
+    options.battle = battleOption->count() > 0;
+    if (options.battle) {
+        std::size_t from = 0;
+        for (;;) {
+            const std::size_t comma = battle.find(',', from);
+            options.battleEnemies.push_back(battle.substr(from, comma - from));
+            if (comma == std::string::npos) {
+                break;
+            }
+            from = comma + 1;
+        }
+        if (battle.empty()) {
+            options.battleEnemies.clear();
+        }
+    }
+    if (options.battlePlayer && !options.battle) {
+        std::cerr << "--player needs --battle\n";
+        return kUsageError;
+    }
+    if ((options.battle || options.scenario) && options.scene) {
+        std::cerr << "--battle and --scenario open the battle scene; they cannot be used with --scene\n";
+        return kUsageError;
+    }
     return std::nullopt;
 }

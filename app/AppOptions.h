@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 // What the command line asked for.
 struct AppOptions {
@@ -23,6 +24,12 @@ struct AppOptions {
     bool checkContent = false;
     std::filesystem::path checkContentDir;
     std::optional<std::filesystem::path> recordAudio;
+    // --battle: the enemy presets in fighting order, each an index or a name (empty names
+    // stay in the list, to be refused with the others), and the player's preset.
+    bool battle = false;
+    std::vector<std::string> battleEnemies;
+    std::optional<std::string> battlePlayer;
+    std::optional<int> scenario;
 };
 
 // Parses the command line. Returns the exit code to leave with when the program should not

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "AppOptions.h"
+#include "BattleLaunch.h"
 #include "HeadlessLoop.h"
 #include "SceneFile.h"
 #include "WindowLoop.h"
@@ -96,6 +97,14 @@ int main(int argc, char** argv) {
         platform::Log::Error("{}", missing->ToString());
         return EXIT_FAILURE;
     }
+    std::optional<BattleLaunch> battle;
+    if (options.battle || options.scenario) {
+        int exitCode = EXIT_SUCCESS;
+        battle = BattleLaunch::Resolve(*content, options, std::cerr, exitCode);
+        if (!battle) {
+            return exitCode;
+        }
+    }
     platform::Engine engine(seed);
     engine.Global<platform::PreferenceStore>() = platform::PreferenceStore(dataDir / "prefs.json");
     engine.Global<platform::EventServices>().UseFolder(dataDir);
@@ -116,6 +125,21 @@ int main(int argc, char** argv) {
     // Scenes come after the audio set-up: the sources they make look their clips up at once.
     auto& scenes = engine.Global<platform::SceneManager>();
     scenes.SetContent(*content);
+    if (battle) {
+        if (auto failed = battle->Start(engine, std::cerr)) {
+            return *failed;
+        }
+        const auto wallStart = std::chrono::steady_clock::now();
+        const int exitCode = options.headless
+                                 ? RunHeadless(engine, options, [&] { return battle->AfterStep(engine); })
+                                 : RunWindow(engine, options);
+        if (options.headless) {
+            battle->AfterStep(engine);
+            const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallStart;
+            std::cout << battle->ResultLine(wall.count()) << std::endl;
+        }
+        return exitCode;
+    }
     if (!options.scene && !options.headless) {
         // The game's own start scene is still bare; a player who just runs the game sees the
         // demo of what the engine draws and plays.

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "battle/IBattleSelection.h"
 #include "combat/ITargetSelector.h"
 #include "platform/content/AssetRef.h"
 #include "platform/content/Prototype.h"
@@ -25,7 +26,7 @@ class Unit;
 // target; Tab moves the selection through the player's weapons. Marks are refreshed ten
 // times a second and whenever Targets changes. A second selector in the scene destroys its
 // own object.
-class BattleSelector : public platform::Behaviour, public ITargetSelector {
+class BattleSelector : public platform::Behaviour, public ITargetSelector, public IBattleSelection {
 public:
     // The camera the marks face (the main camera when not authored).
     platform::Ref<platform::Camera> camera;
@@ -41,8 +42,8 @@ public:
     static BattleSelector* Instance();
 
     // Closed until the battle lets the player direct fire; while closed nothing changes.
-    bool CanSelect() const { return canSelect_; }
-    void SetCanSelect(bool value) { canSelect_ = value; }
+    bool CanSelect() const override { return canSelect_; }
+    void SetCanSelect(bool value) override { canSelect_ = value; }
     bool IsSelected() const { return SelectedTargetFinder() != nullptr; }
     TargetFinder* SelectedTargetFinder() const { return selectedTargetFinder_.Get(); }
     // The unit on the selected finder's object, whose death ends the selection; may be none.
@@ -50,7 +51,7 @@ public:
 
     // Selects one of the player's finders, or lets it go when it is the selected one.
     void Select(TargetFinder& targetFinder) override;
-    void Deselect();
+    void Deselect() override;
     // Makes `target` the selected finder's target when that finder accepts it.
     void SetTarget(ITargetable& target) override;
     // The player's weapon after the selected one in scene order; past the last, none.

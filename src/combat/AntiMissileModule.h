@@ -1,39 +1,21 @@
 #pragma once
 
 #include "combat/AntiMissileSystem.h"
-#include "combat/GunStateMachine.h"
 #include "combat/MissileTargetFinder.h"
-#include "combat/Tower.h"
-#include "combat/Unit.h"
+#include "combat/WeaponModule.h"
 #include "data/ModuleDataKinds.h"
-#include "platform/core/Component.h"
-#include "platform/core/Ref.h"
 
 namespace railguard {
 
-// The missile defence module: its unit, anti-missile system, tower, missile finder and fire
-// control.
-class AntiMissileModule : public platform::Behaviour {
-public:
-    platform::Ref<Unit> unit;
-    platform::Ref<AntiMissileSystem> gun;
-    platform::Ref<Tower> tower;
-    platform::Ref<MissileTargetFinder> targetFinder;
-    platform::Ref<GunStateMachine> stateMachine;
-
-    template <class V>
-    void VisitFields(V& v) {
-        v("unit", unit);
-        v("gun", gun);
-        v("tower", tower);
-        v("targetFinder", targetFinder);
-        v("stateMachine", stateMachine);
+// The missile defence module: an anti-missile system on a turret whose finder looks for
+// enemy missiles within the template's range.
+class AntiMissileModule final
+    : public WeaponModule<AntiMissileModuleData, AntiMissileSystem, MissileTargetFinder> {
+protected:
+    void InitGun(AntiMissileSystem& gun, AntiMissileModuleData& data) override {
+        gun.Init(data.DestroyDuration());
     }
-
-    // Wires the parts for `data`; a module whose health is already depleted starts as a wreck.
-    // Its machine is left pending, for the train to run.
-    void Setup(AntiMissileModuleData& data);
-    void ShowHUD(bool active);
+    float FinderRange(const AntiMissileModuleData& data) const override { return data.Range(); }
 };
 
 }  // namespace railguard

@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "combat/IMissile.h"
+#include "combat/WeaponContentCheck.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/routine/Waits.h"
 
@@ -10,7 +11,11 @@ namespace railguard {
 
 namespace {
 const platform::ComponentRegistration<AntiMissileSystem> kRegistration("AntiMissileSystem");
-}
+const platform::ComponentCheckRegistration<AntiMissileSystem> kCheck(
+    [](const AntiMissileSystem&, const platform::ComponentCheckContext& context) {
+        RequireShotSource("/gunBarrel/shotSource", context);
+    });
+}  // namespace
 
 void AntiMissileSystem::OnCreate() {
     HideLaser();
@@ -33,7 +38,7 @@ platform::Routine AntiMissileSystem::ShootRoutine(platform::Ref<IMissile> missil
         const float length = source && point ? glm::distance(source->Position(), point->Position()) : 0.0f;
         laser->positions = {glm::vec3(0.0f), glm::vec3(0.0f, 0.0f, length)};
     }
-    gunBarrel.PlayFlashAndSound();
+    gunBarrel.PlayShotEffect();
     co_await platform::WaitForSeconds(destroyDuration_);
     // Another system may have finished it first (Kill then does nothing), or it is gone.
     if (IMissile* painted = missile.Get()) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "combat/Gun.h"
-#include "combat/RocketBarrel.h"
+#include "combat/GunBarrelData.h"
 #include "platform/core/Ref.h"
 #include "platform/render/LineRenderer.h"
 
@@ -15,7 +15,7 @@ class IMissile;
 class AntiMissileSystem : public Gun {
 public:
     // Shot source, muzzle flash and fire sound.
-    RocketBarrel gunBarrel;
+    GunBarrelData gunBarrel;
     // Drawn in its own space along its forward axis; shows nothing between shots.
     platform::Ref<platform::LineRenderer> laser;
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "combat/WeaponContentCheck.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/routine/Waits.h"
 
@@ -9,7 +10,11 @@ namespace railguard {
 
 namespace {
 const platform::ComponentRegistration<AutoCannon> kRegistration("AutoCannon");
-}
+const platform::ComponentCheckRegistration<AutoCannon> kCheck(
+    [](const AutoCannon& gun, const platform::ComponentCheckContext& context) {
+        CheckProjectileGun(gun, context);
+    });
+}  // namespace
 
 void AutoCannon::Init(railguard::DamageData damageData,
                       std::shared_ptr<const AutoCannonShootData> shootData) {

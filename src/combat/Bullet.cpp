@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "combat/ImpactEffects.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Math3D.h"
@@ -62,10 +63,8 @@ void Bullet::OnContact(const platform::Contact& contact) {
         return;
     }
     const platform::ContactPoint& first = contact.points.front();
-    platform::SceneObject& effect = collisionVFX->Instantiate(GetEngine());
-    effect.GetTransform().SetPosition(first.point + 0.01f * first.normal);
-    effect.GetTransform().SetRotation(platform::Math3D::LookRotation(first.normal));
-    effect.SetActive(true);
+    GetEngine().Global<ImpactEffects>().Play(*collisionVFX, first.point + 0.01f * first.normal,
+                                             platform::Math3D::LookRotation(first.normal));
 }
 
 void Bullet::Destroy() {

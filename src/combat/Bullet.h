@@ -19,7 +19,7 @@ public:
     float lifetime = 0.0f;
     // Cleared on return, so a re-used bullet draws no streak from its old place.
     std::vector<platform::Ref<platform::TrailRenderer>> trailRenderers;
-    // Cloned at each contact point; the clone removes itself.
+    // Shown at each contact point (see ImpactEffects).
     platform::AssetRef<platform::Prototype> collisionVFX;
 
     template <class V>

@@ -2,13 +2,18 @@
 
 #include <utility>
 
+#include "combat/WeaponContentCheck.h"
 #include "platform/content/ComponentRegistry.h"
 
 namespace railguard {
 
 namespace {
 const platform::ComponentRegistration<Cannon> kRegistration("Cannon");
-}
+const platform::ComponentCheckRegistration<Cannon> kCheck([](const Cannon& gun,
+                                                             const platform::ComponentCheckContext& context) {
+    CheckProjectileGun(gun, context);
+});
+}  // namespace
 
 void Cannon::Init(railguard::DamageData damageData, std::shared_ptr<const CannonShootData> shootData) {
     SetDamageData(std::move(damageData));

@@ -2,6 +2,7 @@
 
 #include "combat/HomingMissileContact.h"
 #include "combat/IKillable.h"
+#include "combat/ImpactEffects.h"
 #include "combat/MissileSteering.h"
 #include "combat/Missiles.h"
 #include "platform/content/ComponentRegistry.h"
@@ -186,10 +187,7 @@ void HomingMissile::Explode(glm::vec3 position, glm::quat rotation) {
     if (!explosionEffect) {
         return;
     }
-    platform::SceneObject& effect = explosionEffect->Instantiate(GetEngine());
-    effect.GetTransform().SetPosition(position);
-    effect.GetTransform().SetRotation(rotation);
-    effect.SetActive(true);
+    GetEngine().Global<ImpactEffects>().Play(*explosionEffect, position, rotation);
 }
 
 }  // namespace railguard

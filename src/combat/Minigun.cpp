@@ -1,5 +1,6 @@
 #include "combat/Minigun.h"
 
+#include "combat/WeaponContentCheck.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/routine/Waits.h"
 
@@ -7,7 +8,11 @@ namespace railguard {
 
 namespace {
 const platform::ComponentRegistration<Minigun> kRegistration("Minigun");
-}
+const platform::ComponentCheckRegistration<Minigun> kCheck(
+    [](const Minigun& gun, const platform::ComponentCheckContext& context) {
+        CheckProjectileGun(gun, context);
+    });
+}  // namespace
 
 void Minigun::StopShooting() {
     AutoCannon::StopShooting();

@@ -3,12 +3,17 @@
 #include <cmath>
 #include <utility>
 
+#include "combat/WeaponContentCheck.h"
 #include "platform/content/ComponentRegistry.h"
 
 namespace railguard {
 
 namespace {
 const platform::ComponentRegistration<Mortar> kRegistration("Mortar");
+const platform::ComponentCheckRegistration<Mortar> kCheck([](const Mortar& gun,
+                                                             const platform::ComponentCheckContext& context) {
+    CheckProjectileGun(gun, context);
+});
 
 constexpr float kSinOneDegree = 0.017452406f;
 }  // namespace

@@ -1,6 +1,8 @@
 #include "combat/Railgun.h"
 
 #include "combat/IDamageable.h"
+#include "combat/ImpactEffects.h"
+#include "combat/WeaponContentCheck.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Math3D.h"
@@ -12,6 +14,10 @@ namespace railguard {
 
 namespace {
 const platform::ComponentRegistration<Railgun> kRegistration("Railgun");
+const platform::ComponentCheckRegistration<Railgun> kCheck(
+    [](const Railgun&, const platform::ComponentCheckContext& context) {
+        RequireShotSource("/shotSource", context);
+    });
 
 // The fixed beats of a shot after its authored delay: the pulse, the gap before the flash,
 // and the wait from the flash to the strike.
@@ -101,10 +107,8 @@ void Railgun::FireRay() {
     const glm::vec3 point = hit->point;
     damageable->TakeDamage(damageData_);
     if (collisionVFX) {
-        platform::SceneObject& effect = collisionVFX->Instantiate(GetEngine());
-        effect.GetTransform().SetPosition(point);
-        effect.GetTransform().SetRotation(platform::Math3D::LookRotation(-direction));
-        effect.SetActive(true);
+        GetEngine().Global<ImpactEffects>().Play(*collisionVFX, point,
+                                                 platform::Math3D::LookRotation(-direction));
     }
 }
 

@@ -1,38 +1,21 @@
 #pragma once
 
 #include "combat/Railgun.h"
-#include "combat/RailgunStateMachine.h"
-#include "combat/TargetFinder.h"
-#include "combat/Tower.h"
-#include "combat/Unit.h"
+#include "combat/WeaponModule.h"
 #include "data/ModuleDataKinds.h"
-#include "platform/core/Component.h"
-#include "platform/core/Ref.h"
 
 namespace railguard {
 
-// The railgun weapon module: its unit, railgun, tower, finder and the railgun's fire control.
-class RailgunModule : public platform::Behaviour {
-public:
-    platform::Ref<Unit> unit;
-    platform::Ref<Railgun> gun;
-    platform::Ref<Tower> tower;
-    platform::Ref<TargetFinder> targetFinder;
-    platform::Ref<RailgunStateMachine> stateMachine;
-
-    template <class V>
-    void VisitFields(V& v) {
-        v("unit", unit);
-        v("gun", gun);
-        v("tower", tower);
-        v("targetFinder", targetFinder);
-        v("stateMachine", stateMachine);
+// The railgun module: a railgun on a turret; its prototype carries the railgun's own state
+// machine as the module's machine.
+class RailgunModule final : public WeaponModule<RailgunModuleData, Railgun> {
+protected:
+    void InitGun(Railgun& gun, RailgunModuleData& data) override {
+        gun.Init(data.DamageData(), data.ShootData());
     }
-
-    // Wires the parts for `data`; a module whose health is already depleted starts as a wreck.
-    // Its machine is left pending, for the train to run.
-    void Setup(RailgunModuleData& data);
-    void ShowHUD(bool active);
+    float FinderRange(const RailgunModuleData& data) const override {
+        return data.ShootData() ? data.ShootData()->Range() : 0.0f;
+    }
 };
 
 }  // namespace railguard

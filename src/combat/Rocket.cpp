@@ -1,6 +1,7 @@
 #include "combat/Rocket.h"
 
 #include "combat/IKillable.h"
+#include "combat/ImpactEffects.h"
 #include "combat/MissileSteering.h"
 #include "combat/Missiles.h"
 #include "platform/content/ComponentRegistry.h"
@@ -112,10 +113,7 @@ void Rocket::Explode(glm::vec3 position, glm::quat rotation) {
     if (!collisionVFX) {
         return;
     }
-    platform::SceneObject& effect = collisionVFX->Instantiate(GetEngine());
-    effect.GetTransform().SetPosition(position);
-    effect.GetTransform().SetRotation(rotation);
-    effect.SetActive(true);
+    GetEngine().Global<ImpactEffects>().Play(*collisionVFX, position, rotation);
 }
 
 }  // namespace railguard

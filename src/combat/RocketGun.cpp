@@ -35,7 +35,7 @@ void RocketGun::StopShooting() {
     SetIsShooting(false);
 }
 
-void RocketGun::RocketLaunch(ITargetable* target, RocketBarrel& barrel) {
+void RocketGun::RocketLaunch(ITargetable* target, GunBarrelData& barrel) {
     const platform::Transform* source = barrel.shotSource.Get();
     MakePool();
     if (!source || !rocketPool) {
@@ -50,11 +50,8 @@ void RocketGun::RocketLaunch(ITargetable* target, RocketBarrel& barrel) {
     ShootEffect(barrel);
 }
 
-void RocketGun::ShootEffect(RocketBarrel& barrel) {
-    barrel.PlayFlashAndSound();
-    if (barrel.sleeveExtractor) {
-        barrel.sleeveExtractor->Extract();
-    }
+void RocketGun::ShootEffect(GunBarrelData& barrel) {
+    barrel.PlayShotEffect();
 }
 
 }  // namespace railguard

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "combat/Gun.h"
+#include "combat/GunBarrel.h"
 #include "combat/IEnabled.h"
-#include "combat/RocketBarrels.h"
 #include "combat/RocketBase.h"
 #include "data/DamageData.h"
 #include "data/HomingData.h"
@@ -21,7 +21,7 @@ namespace railguard {
 class RocketGun : public Gun, public IEnabled {
 public:
     platform::AssetRef<platform::Prototype> projectile;
-    RocketBarrels gunBarrel;
+    GunBarrel gunBarrel;
 
     template <class V>
     void VisitFields(V& v) {
@@ -49,8 +49,8 @@ protected:
     // The salvo; ends by clearing IsShooting. `target` reads as none once it is destroyed.
     virtual platform::Routine ShootRoutine(platform::Ref<ITargetable> target) = 0;
     // Places a rocket at the rail and sends it after `target` (none: it flies straight).
-    virtual void RocketLaunch(ITargetable* target, RocketBarrel& barrel);
-    virtual void ShootEffect(RocketBarrel& barrel);
+    virtual void RocketLaunch(ITargetable* target, GunBarrelData& barrel);
+    virtual void ShootEffect(GunBarrelData& barrel);
 
     void SetTeam(railguard::Team team) { team_ = team; }
     void SetDamageData(railguard::DamageData damageData) { damageData_ = std::move(damageData); }

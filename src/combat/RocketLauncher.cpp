@@ -1,5 +1,6 @@
 #include "combat/RocketLauncher.h"
 
+#include "combat/WeaponContentCheck.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/routine/Waits.h"
 
@@ -7,7 +8,11 @@ namespace railguard {
 
 namespace {
 const platform::ComponentRegistration<RocketLauncher> kRegistration("RocketLauncher");
-}
+const platform::ComponentCheckRegistration<RocketLauncher> kCheck(
+    [](const RocketLauncher& gun, const platform::ComponentCheckContext& context) {
+        CheckRocketGun(gun, context);
+    });
+}  // namespace
 
 void RocketLauncher::Init(railguard::Team team, railguard::DamageData damageData,
                           std::shared_ptr<const RocketLauncherShootData> shootData) {
@@ -34,7 +39,7 @@ platform::Routine RocketLauncher::ShootRoutine(platform::Ref<ITargetable> target
     }
     co_await platform::WaitForSeconds(data->ShotDelay());
     for (int i = 0; i < data->BurstCount(); ++i) {
-        gunBarrel.Fire([this, &target](RocketBarrel& barrel) { RocketLaunch(target.Get(), barrel); });
+        gunBarrel.Fire([this, &target](GunBarrelData& barrel) { RocketLaunch(target.Get(), barrel); });
         if (i < data->BurstCount() - 1) {
             co_await platform::WaitForSeconds(data->BurstInterval());
         }

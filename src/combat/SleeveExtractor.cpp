@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "combat/PoolOfPrototype.h"
+#include "combat/WeaponContentCheck.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Math3D.h"
@@ -13,6 +14,10 @@ namespace railguard {
 
 namespace {
 const platform::ComponentRegistration<SleeveExtractor> kRegistration("SleeveExtractor");
+const platform::ComponentCheckRegistration<SleeveExtractor> kCheck(
+    [](const SleeveExtractor& port, const platform::ComponentCheckContext& context) {
+        RequirePoolPrototype<Sleeve>(port.sleeve, "/sleeve", "casing", context);
+    });
 
 constexpr float kRadToDeg = 57.29578f;
 }  // namespace

@@ -1,5 +1,8 @@
 #include "combat/Unit.h"
 
+#include <algorithm>
+
+#include "combat/DamageTally.h"
 #include "combat/GameTagsAndLayers.h"
 #include "combat/IDamageDealer.h"
 #include "combat/ITargetSelector.h"
@@ -35,7 +38,10 @@ void Unit::TakeDamage(DamageData& damageData) {
         return;
     }
     const auto amount = static_cast<float>(damageData.TotalDamage());
-    healthData_->SetCurrentValue(healthData_->CurrentValue() - amount);
+    const float before = healthData_->CurrentValue();
+    healthData_->SetCurrentValue(before - amount);
+    // Only the health really lost counts: an overkill does no more than the unit had.
+    GetEngine().Global<DamageTally>().Record(team_, std::min(amount, std::max(before, 0.0f)));
     OnTakeDamage.Raise(*this, damageData);
     if (healthData_->IsDepleted()) {
         Die();

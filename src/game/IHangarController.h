@@ -14,7 +14,7 @@ class TrainData;
 class IHangarController {
 public:
     virtual ~IHangarController() = default;
-    virtual void Init(TrainConstructor& trainConstructor, std::shared_ptr<TrainData> trainData) = 0;
+    virtual void Init(const TrainConstructor& trainConstructor, std::shared_ptr<TrainData> trainData) = 0;
     virtual platform::Event<std::shared_ptr<TrainData>>& ToBattleEvent() = 0;
     virtual platform::Event<>& ToScenarioEvent() = 0;
 };

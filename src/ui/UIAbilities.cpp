@@ -5,6 +5,7 @@
 #include "platform/content/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
+#include "platform/ui/RectTransform.h"
 #include "ui/UIAbilityButton.h"
 
 namespace railguard {
@@ -22,7 +23,12 @@ void UIAbilities::Init(const std::vector<platform::Ref<AbilityHandler>>& abiliti
     }
     for (const auto& ability : abilities) {
         if (AbilityHandler* handler = ability.Get()) {
-            prototype->Instantiate<UIAbilityButton>(GetEngine(), holder.Get()).Init(*handler);
+            UIAbilityButton& button = prototype->Instantiate<UIAbilityButton>(GetEngine(), holder.Get());
+            if (auto* rect = button.GetSceneObject().GetComponent<platform::RectTransform>();
+                rect && holder) {
+                rect->anchoredPosition += spacing * static_cast<float>(holder->ChildCount() - 1);
+            }
+            button.Init(*handler);
         }
     }
 }
@@ -34,6 +40,13 @@ void UIAbilities::Clear() {
     while (holder->ChildCount() > 0) {
         GetEngine().DestroyImmediate(holder->GetChild(0)->GetSceneObject());
     }
+}
+
+UIAbilityButton* UIAbilities::ButtonAt(std::size_t index) const {
+    if (!holder || index >= static_cast<std::size_t>(holder->ChildCount())) {
+        return nullptr;
+    }
+    return holder->GetChild(static_cast<int>(index))->GetSceneObject().GetComponent<UIAbilityButton>();
 }
 
 void UIAbilities::Show() {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
+
+#include <glm/vec2.hpp>
 
 #include "platform/content/AssetRef.h"
 #include "platform/content/Prototype.h"
@@ -11,6 +14,7 @@
 namespace railguard {
 
 class AbilityHandler;
+class UIAbilityButton;
 
 // The row of ability buttons of the player's train: one button per ability handler, in the
 // train's order.
@@ -19,11 +23,14 @@ public:
     platform::Ref<platform::Transform> holder;
     // Its root carries a UIAbilityButton.
     platform::AssetRef<platform::Prototype> abilityButtonPrototype;
+    // How far each button sits from the one before it, in the holder's points.
+    glm::vec2 spacing{0.0f};
 
     template <class V>
     void VisitFields(V& v) {
         v("holder", holder);
         v("abilityButtonPrototype", abilityButtonPrototype);
+        v("spacing", spacing);
     }
 
     // A button prototype that cannot be cloned throws platform::ContentException.
@@ -32,6 +39,8 @@ public:
     void Clear();
     void Show();
     void Hide();
+    // The ability button shown `index`-th (from 0), or none.
+    UIAbilityButton* ButtonAt(std::size_t index) const;
 };
 
 }  // namespace railguard

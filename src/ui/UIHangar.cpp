@@ -1,12 +1,12 @@
 #include "ui/UIHangar.h"
 
+#include <utility>
+
 #include "platform/content/ComponentRegistry.h"
-#include "ui/UICommonButton.h"
 
 namespace railguard {
 
 namespace {
-
 const platform::ComponentRegistration<UIHangar> kRegistration("UIHangar");
 
 void Bind(const platform::Ref<UICommonButton>& button, std::function<void()> action) {
@@ -14,17 +14,15 @@ void Bind(const platform::Ref<UICommonButton>& button, std::function<void()> act
         b->SetClickAction(std::move(action), true);
     }
 }
-
 }  // namespace
 
-void UIHangar::Init(std::function<void()> toBattle, std::function<void()> toScenario,
-                    std::function<void()> toSettings) {
+void UIHangar::Init(Action toBattle, Action toScenario, Action toSettings) {
     Bind(battleButton, std::move(toBattle));
     Bind(scenarioButton, std::move(toScenario));
     Bind(settingsButton, std::move(toSettings));
 }
 
-void UIHangar::SetChangeStateButton(const std::string& text, std::function<void()> action) {
+void UIHangar::SetChangeStateButton(const std::string& text, Action action) {
     if (UICommonButton* b = changeStateButton.Get()) {
         b->SetText(text);
     }

@@ -5,15 +5,15 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "ui/UICommonButton.h"
 
 namespace railguard {
 
-class UICommonButton;
-
-// The hangar screen's buttons: to battle, replay the scenarios, switch the editing state and
-// open the settings.
+// The hangar screen's four buttons: battle, scenario, change of editing mode, settings.
 class UIHangar : public platform::Behaviour {
 public:
+    using Action = std::function<void()>;
+
     platform::Ref<UICommonButton> battleButton;
     platform::Ref<UICommonButton> scenarioButton;
     platform::Ref<UICommonButton> changeStateButton;
@@ -27,11 +27,9 @@ public:
         v("settingsButton", settingsButton);
     }
 
-    // Each action plays the tap sound first.
-    void Init(std::function<void()> toBattle, std::function<void()> toScenario,
-              std::function<void()> toSettings);
-    // Replaces the change-state button's caption and action.
-    void SetChangeStateButton(const std::string& text, std::function<void()> action);
+    void Init(Action toBattle, Action toScenario, Action toSettings);
+    // Replaces the earlier caption and binding.
+    void SetChangeStateButton(const std::string& text, Action action);
 };
 
 }  // namespace railguard

@@ -56,7 +56,7 @@ TEST_F(TrainPreviewTest, BuildsBothTrainsOnTheirTracksAndRunsThemAlongZ) {
     const railguard::Train& enemy = *preview->Built()[1];
     EXPECT_EQ(player.Data()->Team(), railguard::Team(1));
     EXPECT_EQ(enemy.Data()->Team(), railguard::Team(2));
-    EXPECT_EQ(player.Carriages().size(), 5u);
+    EXPECT_EQ(player.Carriages().size(), 2u) << "the shipped initial train";
     EXPECT_EQ(player.GetTransform().Parent()->GetSceneObject().Name(), "PlayerTrack");
 
     const float start = player.GetTransform().Position().z;

@@ -67,7 +67,7 @@ protected:
         combattest::SetField(templateData, "healthData", railguard::ValueData(50.0f, 50.0f));
         auto data =
             std::dynamic_pointer_cast<railguard::AntiMissileModuleData>(templateData.GetData(Team(1)));
-        module.Setup(*data);
+        module.Init(data);
         machine->Run();
         machine->ToFightState();
     }

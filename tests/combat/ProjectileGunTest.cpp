@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <memory>
 #include <set>
@@ -91,7 +93,14 @@ protected:
         std::vector<Bullet*> fresh;
         for (platform::SceneObject* root : engine().Roots()) {
             Bullet* shell = root->GetComponent<Bullet>();
-            if (shell && root->ActiveSelf() && seen.insert(shell).second) {
+            if (!shell || !root->ActiveSelf()) {
+                continue;
+            }
+            // By identity, not address: a shell of a destroyed gun may leave its address to a
+            // new one.
+            const platform::Ref<Bullet> ref(shell);
+            if (std::find(seen.begin(), seen.end(), ref) == seen.end()) {
+                seen.push_back(ref);
                 fresh.push_back(shell);
             }
         }
@@ -108,7 +117,7 @@ protected:
     testsupport::TempContent content;
     std::unique_ptr<platform::AssetDatabase> assets;
     railguard::Unit* target = nullptr;
-    std::set<const Bullet*> seen;
+    std::vector<platform::Ref<Bullet>> seen;
 };
 
 template <class S>
@@ -276,6 +285,31 @@ TEST_F(ProjectileGunTest, AFiringBehaviourWithoutRulesIsLoggedAndFiresNothing) {
     EXPECT_FALSE(cannon.IsReady()) << "the salvo still keeps its waits";
     Frames(8, kSixteenth);
     EXPECT_TRUE(cannon.IsReady());
+}
+
+// Content that says so does not load; a gun handed such a prototype in code still must not
+// fail in battle.
+TEST_F(ProjectileGunTest, AGunWhosePrototypeIsNoProjectileFiresNothingInsteadOfFailing) {
+    testsupport::TempContent crates;
+    crates.Write("prototypes/Crate.json", R"({"type": "Prototype", "root": {"name": "Crate"}})");
+    const auto crateAssets = platform::AssetDatabase::Load(crates.Root());
+    ASSERT_TRUE(crateAssets->Ok());
+    platform::SceneObject& gun = Make("Gun");
+    gun.SetActive(false);
+    auto& cannon = gun.AddComponent<railguard::Cannon>();
+    cannon.projectile = platform::AssetRef<platform::Prototype>(
+        "prototypes/Crate", crateAssets->Get<platform::Prototype>("prototypes/Crate"));
+    cannon.gunBarrel.gunBarrels.emplace_back().shotSource = &gun.GetTransform();
+    gun.SetActive(true);
+    EXPECT_TRUE(logCapture.HasError("prototypes/Crate.json cannot be pooled"));
+    EXPECT_EQ(cannon.ProjectilePool(), nullptr);
+    cannon.Init(Damage(1, 1), Shoot<CannonShootData>(R"({"shotDelay": 0, "shotInterval": 0.5})"));
+    cannon.Shoot(*target);
+    Frames(10, kSixteenth);
+    EXPECT_TRUE(cannon.IsReady()) << "the salvo ran to its end";
+    for (platform::SceneObject* root : engine().Roots()) {
+        EXPECT_NE(root->Name(), "Crate");
+    }
 }
 
 TEST_F(ProjectileGunTest, EveryShellRollsItsOwnDamageWhenItHits) {

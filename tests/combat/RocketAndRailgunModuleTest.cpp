@@ -59,7 +59,7 @@ TEST_F(RocketAndRailgunModuleTest, ARocketLauncherModuleWiresItsPartsAndStartsAs
         auto templateData = MakeTemplate<railguard::RocketLauncherModuleTemplate>(c.health);
         auto data =
             std::dynamic_pointer_cast<railguard::RocketLauncherModuleData>(templateData->GetData(Team(2)));
-        module.Setup(*data);
+        module.Init(data);
 
         EXPECT_EQ(module.gun->Team(), Team(2)) << c.health;
         EXPECT_EQ(module.gun->ShootData(), templateData->ShootData());
@@ -79,7 +79,7 @@ TEST_F(RocketAndRailgunModuleTest, ARailgunModuleHandsItsRailgunTheTemplatesShoo
         Make("RailgunModule"));
     auto templateData = MakeTemplate<railguard::RailgunModuleTemplate>(100.0f);
     auto data = std::dynamic_pointer_cast<railguard::RailgunModuleData>(templateData->GetData(Team(1)));
-    module.Setup(*data);
+    module.Init(data);
     EXPECT_EQ(module.gun->ShootData(), templateData->ShootData());
     EXPECT_FLOAT_EQ(module.targetFinder->Range(), 42.0f);
     EXPECT_TRUE(Listed(*module.unit));

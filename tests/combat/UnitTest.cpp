@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "combat/DamageTally.h"
 #include "combat/DeathHandler.h"
 #include "combat/IDamageDealer.h"
 #include "combat/Targets.h"
@@ -248,6 +249,23 @@ TEST_F(UnitContactTest, AColliderWithoutABodyDoesNothing) {
     unit.Init(Team(2), healthData);
     Settle();
     EXPECT_FLOAT_EQ(healthData->CurrentValue(), 100.0f);
+}
+
+TEST_F(UnitTest, TallyCountsOnlyTheHealthReallyLostPerTeam) {
+    auto& tally = engine().Global<railguard::DamageTally>();
+    Unit& enemy = MakeUnit(30, Team(2));
+    DamageData small = Hit(10), overkill = Hit(500), after = Hit(10);
+    enemy.TakeDamage(small);
+    enemy.TakeDamage(overkill);  // 20 left: the rest of the blow hurts nothing
+    enemy.TakeDamage(after);     // dead already
+    Unit& player = MakeUnit(50, Team(1));
+    DamageData hit = Hit(15);
+    player.TakeDamage(hit);
+    EXPECT_FLOAT_EQ(tally.Taken(Team(2)), 30.0f);
+    EXPECT_FLOAT_EQ(tally.Taken(Team(1)), 15.0f);
+    EXPECT_FLOAT_EQ(tally.TakenByOthers(Team(1)), 30.0f);
+    tally.Reset();
+    EXPECT_FLOAT_EQ(tally.Taken(Team(2)), 0.0f);
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ using railguard::GameManager;
 // leaves when the test says so, as the hangar's buttons would.
 class FlowTestHangar : public platform::Behaviour, public railguard::IHangarController {
 public:
-    void Init(railguard::TrainConstructor&, std::shared_ptr<railguard::TrainData> trainData) override {
+    void Init(const railguard::TrainConstructor&, std::shared_ptr<railguard::TrainData> trainData) override {
         train = std::move(trainData);
         ++inits;
     }

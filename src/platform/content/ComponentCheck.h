@@ -5,6 +5,8 @@
 #include <typeindex>
 #include <typeinfo>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "platform/content/ContentError.h"
 
 namespace platform {
@@ -21,6 +23,9 @@ struct ComponentCheckContext {
     const std::string& file;
     const std::string& pointer;  // the component's object in the file
     ContentErrors& errors;
+    // The component's fields as written: a reference to an object of the tree decodes to
+    // nothing while checking, so a rule that an object is named reads it here.
+    const nlohmann::json& fields;
 
     // `field` is a JSON pointer below the component ("/clip"), or "" for the component.
     void Error(const std::string& field, std::string message) const {

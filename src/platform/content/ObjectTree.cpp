@@ -143,7 +143,7 @@ const Component* DefinitionTree::Decoded(const ComponentDef& def) const {
 void DefinitionTree::RunComponentChecks(const AssetDatabase& assets, const std::string& file,
                                         ContentErrors& errors) const {
     for (const auto& [def, component] : read_) {
-        ComponentChecks::Run(*component, {assets, file, def->pointer, errors});
+        ComponentChecks::Run(*component, {assets, file, def->pointer, errors, def->fields});
     }
 }
 

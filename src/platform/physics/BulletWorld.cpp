@@ -573,9 +573,19 @@ void BulletWorld::Observe(ColliderEntry& a, ColliderEntry& b, const ContactPoint
     ColliderEntry& high = aLow ? b : a;
     const ContactPoint& lowPoint = aLow ? pointForA : pointForB;
     const ContactPoint& highPoint = aLow ? pointForB : pointForA;
-    auto [it, inserted] = observationIndex_.try_emplace(PairKey(low.id, high.id), observations_.size());
-    if (inserted) {
-        observations_.push_back(Observation{&low, &high, {lowPoint}, {highPoint}});
+    const PairKey key(low.id, high.id);
+    auto it = std::lower_bound(observationIndex_.begin(), observationIndex_.end(), key,
+                               [](const auto& entry, const PairKey& k) { return entry.first < k; });
+    if (it == observationIndex_.end() || it->first != key) {
+        observationIndex_.insert(it, {key, observationCount_});
+        if (observationCount_ == observations_.size()) {
+            observations_.emplace_back();
+        }
+        Observation& o = observations_[observationCount_++];
+        o.a = &low;
+        o.b = &high;
+        o.aPoints.assign(1, lowPoint);
+        o.bPoints.assign(1, highPoint);
     } else {
         Observation& o = observations_[it->second];
         o.aPoints.push_back(lowPoint);
@@ -609,7 +619,7 @@ void BulletWorld::GatherManifolds() {
 
 void BulletWorld::Step(float dt) {
     begins_.clear();
-    observations_.clear();
+    observationCount_ = 0;
     observationIndex_.clear();
     Sync(true);
     sweeps_.clear();
@@ -631,7 +641,8 @@ void BulletWorld::Step(float dt) {
     GatherManifolds();
 
     // Observations hold the lower id first.
-    for (Observation& o : observations_) {
+    for (std::size_t i = 0; i < observationCount_; ++i) {
+        Observation& o = observations_[i];
         if (!tracker_.Observe(o.a->id, o.b->id)) {
             continue;
         }

@@ -4,7 +4,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -62,7 +61,11 @@ public:
     // One fixed step: sync from the scene, sweep continuous bodies, simulate, write dynamic
     // bodies back, find the pairs that began (TakeBegins(), ordered by the colliders' ids).
     void Step(float dt);
-    std::vector<PairEvent> TakeBegins() { return std::move(begins_); }
+    // Swaps them into `into`, whose storage the next step fills.
+    void TakeBegins(std::vector<PairEvent>& into) {
+        into.clear();
+        into.swap(begins_);
+    }
 
     std::optional<RaycastHit> Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, int layerMask,
                                       bool hitTriggers);
@@ -112,14 +115,14 @@ private:
     std::vector<std::unique_ptr<BodyEntry>> bodies_;
     std::uint64_t nextId_ = 1;
     ContactTracker tracker_;
-    struct PairKeyHash {
-        std::size_t operator()(const std::pair<std::uint64_t, std::uint64_t>& k) const {
-            return std::hash<std::uint64_t>()(k.first * 0x9E3779B97F4A7C15ull ^ k.second);
-        }
-    };
     using PairKey = std::pair<std::uint64_t, std::uint64_t>;
+    // This step's touching pairs are the first observationCount_ entries; the entries past
+    // them, and the index's capacity, are kept from earlier steps so that pairs that keep
+    // touching (a casing at rest) cost no allocation.
     std::vector<Observation> observations_;
-    std::unordered_map<PairKey, std::size_t, PairKeyHash> observationIndex_;
+    std::size_t observationCount_ = 0;
+    // Sorted by pair: where each of this step's pairs is in observations_.
+    std::vector<std::pair<PairKey, std::size_t>> observationIndex_;
     std::vector<PairEvent> begins_;
     std::vector<SweepStop> sweeps_;
 };

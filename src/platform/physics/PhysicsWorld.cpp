@@ -26,12 +26,11 @@ bool ValidLayer(int layer) {
 // A collider's contacts go to the components of its own object only. A body made of colliders
 // on child objects (a carriage and its modules) therefore hears each part apart: a shell that
 // touches a module reaches the module, never also the carriage that carries the body.
-std::vector<Component*> Receivers(const Collider& collider) {
-    std::vector<Component*> receivers;
+void Receivers(const Collider& collider, std::vector<Component*>& receivers) {
+    receivers.clear();
     for (const auto& c : collider.GetSceneObject().Components()) {
         receivers.push_back(c.get());
     }
-    return receivers;
 }
 
 template <class F>
@@ -53,8 +52,8 @@ void Deliver(const std::vector<Component*>& receivers, const std::vector<Ref<Com
     }
 }
 
-std::vector<Ref<Component>> Watch(const std::vector<Component*>& receivers) {
-    return std::vector<Ref<Component>>(receivers.begin(), receivers.end());
+void Watch(const std::vector<Component*>& receivers, std::vector<Ref<Component>>& alive) {
+    alive.assign(receivers.begin(), receivers.end());
 }
 
 Contact MakeContact(Collider& self, Collider& other, std::vector<ContactPoint> points) {
@@ -70,7 +69,15 @@ Contact MakeContact(Collider& self, Collider& other, std::vector<ContactPoint> p
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {
+struct PhysicsWorld::DispatchScratch {
+    std::vector<BulletWorld::PairEvent> events;
+    std::vector<Component*> firstReceivers;
+    std::vector<Component*> secondReceivers;
+    std::vector<Ref<Component>> firstAlive;
+    std::vector<Ref<Component>> secondAlive;
+};
+
+PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), scratch_(std::make_unique<DispatchScratch>()) {
     layerMatrix_.fill(~0u);
     bullet_ = std::make_unique<BulletWorld>(*this);
     engine_.AddSystem(*this, SystemOrder::Physics);
@@ -142,8 +149,9 @@ void PhysicsWorld::FixedStep(float step) {
 
 void PhysicsWorld::Dispatch() {
     // Handlers may switch colliders off or on; the events are this step's and stay as they are.
-    const std::vector<BulletWorld::PairEvent> events = bullet_->TakeBegins();
-    for (const BulletWorld::PairEvent& event : events) {
+    DispatchScratch& s = *scratch_;
+    bullet_->TakeBegins(s.events);
+    for (BulletWorld::PairEvent& event : s.events) {
         // A handler earlier in the step may have taken one of the two out of the world, as a
         // projectile does when it returns to its pool; once one side hears, so does the other.
         if (!event.first || !event.second || !event.first->entry_ || !event.second->entry_) {
@@ -151,10 +159,14 @@ void PhysicsWorld::Dispatch() {
         }
         Collider& first = *event.first;
         Collider& second = *event.second;
-        const auto firstReceivers = Receivers(first);
-        const auto secondReceivers = Receivers(second);
-        const auto firstAlive = Watch(firstReceivers);
-        const auto secondAlive = Watch(secondReceivers);
+        Receivers(first, s.firstReceivers);
+        Receivers(second, s.secondReceivers);
+        Watch(s.firstReceivers, s.firstAlive);
+        Watch(s.secondReceivers, s.secondAlive);
+        const std::vector<Component*>& firstReceivers = s.firstReceivers;
+        const std::vector<Component*>& secondReceivers = s.secondReceivers;
+        const std::vector<Ref<Component>>& firstAlive = s.firstAlive;
+        const std::vector<Ref<Component>>& secondAlive = s.secondAlive;
         if (event.trigger) {
             Ref<Collider> firstRef = event.first;
             Ref<Collider> secondRef = event.second;
@@ -171,8 +183,8 @@ void PhysicsWorld::Dispatch() {
             continue;
         }
         // Both sides are described before either hears, so neither sees the other's reaction.
-        const Contact forFirst = MakeContact(first, second, event.firstPoints);
-        const Contact forSecond = MakeContact(second, first, event.secondPoints);
+        const Contact forFirst = MakeContact(first, second, std::move(event.firstPoints));
+        const Contact forSecond = MakeContact(second, first, std::move(event.secondPoints));
         Deliver(firstReceivers, firstAlive, "OnContact", [&](Component& c) { c.OnContact(forFirst); });
         Deliver(secondReceivers, secondAlive, "OnContact", [&](Component& c) { c.OnContact(forSecond); });
     }

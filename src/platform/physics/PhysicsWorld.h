@@ -62,6 +62,7 @@ public:
     void FixedStep(float step) override;
 
 private:
+    struct DispatchScratch;
     void Dispatch();
 
     Engine& engine_;
@@ -69,6 +70,8 @@ private:
     std::array<std::uint32_t, PhysicsLayers::kCount> layerMatrix_;
     std::unique_ptr<BulletWorld> bullet_;
     std::int64_t stepCount_ = 0;
+    // The step's events and each pair's receivers, kept between steps for their capacity.
+    std::unique_ptr<DispatchScratch> scratch_;
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/render/Camera.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -13,6 +14,9 @@
 namespace platform {
 
 static const ComponentRegistration<Camera> kRegistration("Camera");
+
+// Widening stops short of a half turn, where the projection would break down.
+constexpr float kMaxFieldOfView = 170.0f;
 
 Camera* Camera::Main() {
     return Main(Engine::Current());
@@ -36,7 +40,13 @@ glm::mat4 Camera::ViewMatrix() const {
 }
 
 glm::mat4 Camera::ProjectionMatrix(float aspect) const {
-    return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect > 0.0f ? aspect : 1.0f, nearClip, farClip);
+    const float a = aspect > 0.0f ? aspect : 1.0f;
+    float vertical = glm::radians(fieldOfView);
+    if (minHorizontalFieldOfView > 0.0f) {
+        const float needed = 2.0f * std::atan(std::tan(glm::radians(minHorizontalFieldOfView) * 0.5f) / a);
+        vertical = std::max(vertical, needed);
+    }
+    return glm::perspectiveLH_NO(std::min(vertical, glm::radians(kMaxFieldOfView)), a, nearClip, farClip);
 }
 
 Ray Camera::ScreenPointToRay(glm::vec2 screenPosition) const {

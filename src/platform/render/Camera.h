@@ -16,6 +16,9 @@ namespace platform {
 class Camera : public Behaviour {
 public:
     float fieldOfView = 60.0f;  // vertical, degrees
+    // On a screen too narrow to show this much across (degrees; 0: no such floor), the
+    // vertical angle widens until it does, so a tall phone sees what a wide screen sees.
+    float minHorizontalFieldOfView = 0.0f;
     float nearClip = 0.3f;
     float farClip = 1000.0f;
     Color clearColor{0.66f, 0.78f, 0.90f, 1.0f};
@@ -23,6 +26,7 @@ public:
     template <class V>
     void VisitFields(V& v) {
         v("fieldOfView", fieldOfView);
+        v("minHorizontalFieldOfView", minHorizontalFieldOfView);
         v("nearClip", nearClip);
         v("farClip", farClip);
         v("clearColor", clearColor);

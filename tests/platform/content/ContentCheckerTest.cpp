@@ -141,9 +141,9 @@ INSTANTIATE_TEST_SUITE_P(
                       "/output: warning: no mixer group 'Sfx' in sounds/Mixer.json", false},
         BrokenContent{
             "PreviewTrain", "scenes/train-preview.json", R"("carriageID": 2)", R"("carriageID": 9)",
-            "/trains/0/train/carriages/1/carriageID: no entry has carriage id 9 in data/Carriages.json"},
+            "/trains/0/train/carriages/0/carriageID: no entry has carriage id 9 in data/Carriages.json"},
         BrokenContent{"PreviewTrainSlot", "scenes/train-preview.json", R"("index": 2)", R"("index": 5)",
-                      "/trains/0/train/carriages/0/modules/0/index: warning: carriage 1 has no slot 5",
+                      "/trains/0/train/carriages/0/modules/2/index: warning: carriage 2 has no slot 5",
                       false},
         BrokenContent{
             "PrototypeWithoutTrain", "scenes/train-preview.json", R"("trainPrototype": "prototypes/Train")",

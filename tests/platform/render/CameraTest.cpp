@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
@@ -73,6 +76,22 @@ TEST_F(CameraTest, AnEmptyScreenGivesUsableMatricesAndRays) {
     const platform::Ray ray = camera.ScreenPointToRay({0, 0});
     EXPECT_FALSE(glm::any(glm::isnan(ray.direction)));
     EXPECT_FALSE(glm::any(glm::isnan(camera.WorldToScreenPoint({0, 0, 5}))));
+}
+
+// The horizontal angle a projection shows, in degrees.
+float HorizontalDegrees(const glm::mat4& projection) {
+    return glm::degrees(2.0f * std::atan(1.0f / projection[0][0]));
+}
+
+TEST_F(CameraTest, NarrowScreensWidenTheViewToTheHorizontalFloor) {
+    Camera& camera = MakeCamera("Cam", {});
+    camera.fieldOfView = 50.0f;
+    const float wide = HorizontalDegrees(camera.ProjectionMatrix(16.0f / 9.0f));
+    const float tall = HorizontalDegrees(camera.ProjectionMatrix(1080.0f / 2340.0f));
+    camera.minHorizontalFieldOfView = 80.0f;
+    EXPECT_NEAR(HorizontalDegrees(camera.ProjectionMatrix(16.0f / 9.0f)), wide, 1.0f);  // already wide enough
+    EXPECT_LT(tall, 30.0f);
+    EXPECT_NEAR(HorizontalDegrees(camera.ProjectionMatrix(1080.0f / 2340.0f)), 80.0f, 0.1f);
 }
 
 }  // namespace

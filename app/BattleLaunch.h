@@ -1,0 +1,60 @@
+#pragma once
+
+#include <deque>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "AppOptions.h"
+#include "platform/content/AssetDatabase.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Ref.h"
+
+namespace railguard {
+class Battle;
+class InitialTrainTemplate;
+}  // namespace railguard
+
+// A battle fought straight from the command line (--battle, --scenario): the trains it names,
+// checked before anything is built, then the battle scene with them, and its outcome.
+class BattleLaunch {
+public:
+    // The trains the options name, or the exit status to leave with (2: the command line is
+    // wrong, 1: the content cannot give the trains), the reason written to `errors`.
+    static std::optional<BattleLaunch> Resolve(const platform::AssetDatabase& content,
+                                               const AppOptions& options, std::ostream& errors,
+                                               int& exitCode);
+
+    // Opens the battle scene and starts the battle. The exit status (1) when the scene or a
+    // train cannot be built, with the reason in `errors`.
+    std::optional<int> Start(platform::Engine& engine, std::ostream& errors);
+
+    // Called after every frame; true once the battle is over or has hit the time cap.
+    bool AfterStep(platform::Engine& engine);
+
+    // The outcome as one JSON line: "win", "lose", "timeout", or "stopped" when the run ended
+    // before the battle did.
+    std::string ResultLine(double wallSeconds) const;
+
+private:
+    struct Tally {
+        double dealt = 0.0;
+        double taken = 0.0;
+    };
+
+    const railguard::InitialTrainTemplate* player_ = nullptr;
+    std::vector<const railguard::InitialTrainTemplate*> enemies_;
+    std::string playerName_;
+    std::vector<std::string> enemyNames_;
+    platform::Ref<railguard::Battle> battle_;
+    std::shared_ptr<std::optional<bool>> outcome_ = std::make_shared<std::optional<bool>>();
+    bool timedOut_ = false;
+    double simulatedSeconds_ = 0.0;
+    int waves_ = 0;
+    Tally playerTally_;
+    std::vector<Tally> enemyTallies_;
+    double lastPlayerTaken_ = 0.0;
+    double lastEnemyTaken_ = 0.0;
+};

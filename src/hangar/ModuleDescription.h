@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "ui/UIElementDescription.h"
+
+namespace railguard {
+
+class PlugableTemplateData;
+
+// The hangar panel naming and describing the selected item's template.
+class ModuleDescription : public platform::Behaviour {
+public:
+    platform::Ref<UIElementDescription> uiElement;
+
+    template <class V>
+    void VisitFields(V& v) {
+        v("uiElement", uiElement);
+    }
+
+    void Set(const PlugableTemplateData& data);
+    // Shown for an empty place.
+    void SetEmpty();
+};
+
+}  // namespace railguard
