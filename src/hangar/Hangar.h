@@ -5,6 +5,7 @@
 
 #include "assembly/CarriageFactory.h"
 #include "assembly/PlugableFactory.h"
+#include "game/IHangarController.h"
 #include "hangar/CarriageDescription.h"
 #include "hangar/CarriageSelector.h"
 #include "hangar/CarriageSlotSelector.h"
@@ -28,7 +29,7 @@ class TrainData;
 // for every carriage and item the side may use, and runs the "Hangar" machine whose two
 // states edit the train's carriages or one carriage's slots. Every edit lands in the scene
 // train and so in the very TrainData it was given, which the battle button hands on.
-class Hangar : public platform::Behaviour {
+class Hangar : public platform::Behaviour, public IHangarController {
 public:
     using CarriageList = std::vector<platform::Ref<Carriage>>;
     using ItemList = std::vector<platform::Ref<CarriageItemBase>>;
@@ -61,7 +62,10 @@ public:
 
     // Builds the train and the candidates and starts the machine in the train state. A
     // content lookup that fails throws platform::ContentException.
-    void Init(const railguard::TrainConstructor& trainConstructor, std::shared_ptr<TrainData> trainData);
+    void Init(const railguard::TrainConstructor& trainConstructor,
+              std::shared_ptr<TrainData> trainData) override;
+    platform::Event<std::shared_ptr<TrainData>>& ToBattleEvent() override { return OnToBattle; }
+    platform::Event<>& ToScenarioEvent() override { return OnToScenario; }
 
     const railguard::TrainConstructor* TrainConstructor() const { return trainConstructor_.Get(); }
     const railguard::CarriageFactory* CarriageFactory() const { return carriageFactory_.get(); }

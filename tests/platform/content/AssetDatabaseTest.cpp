@@ -86,12 +86,12 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFile{
             "NoType", "a.json", R"({"root": {}})",
             "a.json: /: expected \"type\" naming an asset type (AudioCollection, AudioMixerLayout, "
-            "CarriageCollection, FontTable, IconTable, InitialTrain, LocomotiveCollection, PlugableCollection, "
+            "CarriageCollection, FontTable, GameEnvironment, IconTable, InitialTrain, LocomotiveCollection, PlugableCollection, "
             "Prototype, ScenarioPresets, Scene, SceneBuildList, SoundRecipe, TrainPresets)"},
         BrokenFile{
             "UnknownAssetType", "a.json", R"({"type": "Teapot"})",
             "a.json: /type: unknown asset type 'Teapot' (known: AudioCollection, AudioMixerLayout, "
-            "CarriageCollection, FontTable, IconTable, InitialTrain, LocomotiveCollection, PlugableCollection, "
+            "CarriageCollection, FontTable, GameEnvironment, IconTable, InitialTrain, LocomotiveCollection, PlugableCollection, "
             "Prototype, ScenarioPresets, Scene, SceneBuildList, SoundRecipe, TrainPresets)"},
         BrokenFile{"UnknownField", "a.json", R"({"type": "Prototype", "rooot": {}})",
                    "a.json: /rooot: unknown field 'rooot' (fields: root)"},
