@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "movement/EnergyGenerator.h"
 #include "data/AbilityData.h"
 #include "data/ValueData.h"
+#include "movement/EnergyGenerator.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/core/Time.h"
 #include "platform/routine/Waits.h"

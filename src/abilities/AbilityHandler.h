@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "abilities/IJammable.h"
+#include "combat/IEnabled.h"
 #include "movement/EnergyGenerator.h"
 #include "movement/IActivatableAbility.h"
 #include "movement/IEnergyGeneratorObserver.h"
-#include "combat/IEnabled.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"

@@ -4,13 +4,12 @@
 #include "abilities/IOpposingTrain.h"
 #include "abilities/Jammer.h"
 #include "combat/CarriageItem.h"
-#include "movement/IActivatableAbility.h"
 #include "combat/Unit.h"
 #include "data/ModuleDataKinds.h"
+#include "movement/IActivatableAbility.h"
 #include "platform/core/Ref.h"
 
 namespace railguard {
-
 
 // The jammer support module: told its train's opponent at the start of a fight, it jams every
 // ability of that train while the fight lasts. Once its unit is dead it jams nothing.

@@ -6,9 +6,9 @@
 
 #include <glm/vec3.hpp>
 
-#include "combat/CarriageItemBase.h"
 #include "assembly/Connector.h"
 #include "assembly/ModuleSlot.h"
+#include "combat/CarriageItemBase.h"
 #include "combat/ICarriage.h"
 #include "combat/Unit.h"
 #include "platform/core/Component.h"

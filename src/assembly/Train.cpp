@@ -5,8 +5,6 @@
 #include <string>
 
 #include "abilities/IEnemyTrainObserver.h"
-#include "movement/IActivatableAbility.h"
-#include "movement/IEnergyGeneratorObserver.h"
 #include "combat/ITrainStateMachine.h"
 #include "data/CarriageCollection.h"
 #include "data/CarriageData.h"
@@ -14,6 +12,8 @@
 #include "data/LocomotiveData.h"
 #include "data/PlugableCollection.h"
 #include "data/TrainData.h"
+#include "movement/IActivatableAbility.h"
+#include "movement/IEnergyGeneratorObserver.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/ContentError.h"
 #include "platform/content/Prototype.h"

@@ -2,9 +2,9 @@
 
 #include "abilities/AbilityHandler.h"
 #include "assembly/Train.h"
-#include "movement/EnergyGenerator.h"
 #include "battle/TrainAbilities.h"
 #include "data/ValueData.h"
+#include "movement/EnergyGenerator.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"

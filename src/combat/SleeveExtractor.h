@@ -9,8 +9,8 @@
 #include "platform/core/Component.h"
 #include "platform/core/ObjectPool.h"
 #include "platform/core/Ref.h"
-#include "platform/core/Transform.h"
 #include "platform/core/Routine.h"
+#include "platform/core/Transform.h"
 
 namespace railguard {
 

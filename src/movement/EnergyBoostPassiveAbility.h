@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "combat/IEnabled.h"
 #include "movement/IActivatableAbility.h"
 #include "movement/IEnergyGeneratorObserver.h"
-#include "combat/IEnabled.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"

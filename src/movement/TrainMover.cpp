@@ -1,7 +1,7 @@
 #include "movement/TrainMover.h"
 
-#include "movement/EnergyGenerator.h"
 #include "data/ValueData.h"
+#include "movement/EnergyGenerator.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"

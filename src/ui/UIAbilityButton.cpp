@@ -6,9 +6,9 @@
 #include <fmt/format.h>
 
 #include "abilities/AbilityHandler.h"
-#include "movement/EnergyGenerator.h"
 #include "data/AbilityData.h"
 #include "data/ValueData.h"
+#include "movement/EnergyGenerator.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"

@@ -28,7 +28,9 @@ float DegTo180(float angle) {
     return r > 180.0f ? r - 360.0f : r;
 }
 
-float DegTo0To360(float angle) { return std::fmod(angle, 360.0f); }
+float DegTo0To360(float angle) {
+    return std::fmod(angle, 360.0f);
+}
 
 float Remap(float iMin, float iMax, float oMin, float oMax, float v) {
     const float t = iMin == iMax ? 0.0f : std::clamp((v - iMin) / (iMax - iMin), 0.0f, 1.0f);

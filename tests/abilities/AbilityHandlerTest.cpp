@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "abilities/AbilityHandler.h"
-#include "movement/EnergyGenerator.h"
 #include "data/AbilityData.h"
 #include "data/ValueData.h"
+#include "movement/EnergyGenerator.h"
 #include "support/EngineFixture.h"
 #include "support/ReadContent.h"
 

@@ -6,10 +6,10 @@
 #include <glm/vec3.hpp>
 
 #include "abilities/AbilityHandler.h"
-#include "movement/EnergyGenerator.h"
 #include "combat/Unit.h"
 #include "data/Team.h"
 #include "data/ValueData.h"
+#include "movement/EnergyGenerator.h"
 #include "platform/content/AssetDatabase.h"
 #include "platform/content/Prototype.h"
 #include "support/EngineFixture.h"

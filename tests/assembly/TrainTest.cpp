@@ -6,13 +6,13 @@
 #include "TrainFixture.h"
 #include "assembly/Carriage.h"
 #include "assembly/Train.h"
-#include "movement/EnergyBoostPassiveAbility.h"
 #include "combat/Targets.h"
 #include "data/CarriageData.h"
 #include "data/LocomotiveData.h"
 #include "data/SlotData.h"
 #include "data/TrainData.h"
 #include "data/ValueData.h"
+#include "movement/EnergyBoostPassiveAbility.h"
 
 using railguard::Carriage;
 using railguard::Team;

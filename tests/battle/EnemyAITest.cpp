@@ -8,10 +8,10 @@
 #include "assembly/Train.h"
 #include "assembly/TrainFixture.h"
 #include "battle/EnemyAI.h"
-#include "movement/EnergyGenerator.h"
-#include "movement/TrainMover.h"
 #include "data/AbilityData.h"
 #include "data/ValueData.h"
+#include "movement/EnergyGenerator.h"
+#include "movement/TrainMover.h"
 #include "support/ReadContent.h"
 
 using railguard::EnemyAI;

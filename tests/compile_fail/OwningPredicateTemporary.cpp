@@ -14,4 +14,6 @@ platform::Routine Wait(std::shared_ptr<int> counter) {
 #endif
 }
 
-int main() { platform::Routine r = Wait(std::make_shared<int>(1)); }
+int main() {
+    platform::Routine r = Wait(std::make_shared<int>(1));
+}

@@ -33,12 +33,13 @@ constexpr const char* kScreen = R"({"type": "Prototype", "root": {
 class UiDemoTest : public testsupport::EngineFixture {
 protected:
     void SetUp() override {
-        engine().Global<platform::AudioSystem>().SetContentFolder(std::filesystem::path(RAILGUARD_SOURCE_CONTENT_DIR) /
-                                                                  "sounds");
+        engine().Global<platform::AudioSystem>().SetContentFolder(
+            std::filesystem::path(RAILGUARD_SOURCE_CONTENT_DIR) / "sounds");
         content_.Write("prototypes/Demo.json", kScreen);
         assets_ = platform::AssetDatabase::Load(content_.Root());
         ASSERT_TRUE(assets_->Ok()) << assets_->Errors().front().ToString();
-        demo_ = &assets_->Get<platform::Prototype>("prototypes/Demo")->Instantiate<railguard::UiDemo>(engine());
+        demo_ =
+            &assets_->Get<platform::Prototype>("prototypes/Demo")->Instantiate<railguard::UiDemo>(engine());
         Step(0.1f);
     }
     testsupport::TempContent content_;

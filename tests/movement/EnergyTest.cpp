@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include "data/ValueData.h"
 #include "movement/EnergyBoostPassiveAbility.h"
 #include "movement/EnergyGenerator.h"
-#include "data/ValueData.h"
 #include "platform/render/ParticleSystem.h"
 #include "support/EngineFixture.h"
 

@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
+#include "data/ValueData.h"
 #include "movement/EnergyGenerator.h"
 #include "movement/TrainMover.h"
-#include "data/ValueData.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Transform.h"
 #include "support/EngineFixture.h"

@@ -43,5 +43,4 @@ private:
     std::unique_ptr<platform::Engine> engine_ = std::make_unique<platform::Engine>(12345u);
 };
 
-
 }  // namespace testsupport

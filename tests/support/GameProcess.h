@@ -30,6 +30,8 @@ inline GameRun RunGameWith(const std::string& environment, const std::string& ar
 }
 
 // The game binary with the test's arguments and the environment the tests run in.
-inline GameRun RunGame(const std::string& arguments) { return RunGameWith("", arguments); }
+inline GameRun RunGame(const std::string& arguments) {
+    return RunGameWith("", arguments);
+}
 
 }  // namespace testsupport

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "abilities/AbilityHandler.h"
-#include "movement/EnergyGenerator.h"
 #include "data/AbilityData.h"
 #include "data/ValueData.h"
+#include "movement/EnergyGenerator.h"
 #include "platform/content/AssetDatabase.h"
 #include "platform/content/Prototype.h"
 #include "platform/core/Transform.h"

@@ -13,9 +13,9 @@ TEST(UtilsTest, AngleWrapping) {
         float to360;
     };
     const Case cases[] = {
-        {540.0f, 180.0f, 180.0f},   {-190.0f, -190.0f, -190.0f},  // negative remainders stay negative
-        {190.0f, -170.0f, 190.0f},  {-30.0f, -30.0f, -30.0f},
-        {720.0f, 0.0f, 0.0f},       {181.0f, -179.0f, 181.0f},
+        {540.0f, 180.0f, 180.0f},  {-190.0f, -190.0f, -190.0f},  // negative remainders stay negative
+        {190.0f, -170.0f, 190.0f}, {-30.0f, -30.0f, -30.0f},
+        {720.0f, 0.0f, 0.0f},      {181.0f, -179.0f, 181.0f},
     };
     for (const Case& c : cases) {
         EXPECT_FLOAT_EQ(Utils::DegTo180(c.angle), c.to180) << c.angle;
@@ -38,7 +38,7 @@ TEST(UtilsTest, SignedAngleAboutAnAxis) {
     // Only the parts across the axis count.
     EXPECT_NEAR(Utils::SignedAngle({0, 5, 1}, {1, -3, 0}, up), 90.0f, 1e-4f);
     EXPECT_NEAR(Utils::SignedAngle({0, 0, 1}, {0, 0, -1}, up), 180.0f, 1e-3f);  // opposite counts as positive
-    EXPECT_FLOAT_EQ(Utils::SignedAngle({0, 2, 0}, {1, 0, 0}, up), 0.0f);       // along the axis
+    EXPECT_FLOAT_EQ(Utils::SignedAngle({0, 2, 0}, {1, 0, 0}, up), 0.0f);        // along the axis
     EXPECT_FLOAT_EQ(Utils::SignedAngle({0, 0, 1}, {0, 0, 1}, up), 0.0f);
 }
 

@@ -5,21 +5,37 @@
 
 namespace platform {
 
-Transform& Component::GetTransform() const { return object_->GetTransform(); }
+Transform& Component::GetTransform() const {
+    return object_->GetTransform();
+}
 
-Engine& Component::GetEngine() const { return object_->GetEngine(); }
+Engine& Component::GetEngine() const {
+    return object_->GetEngine();
+}
 
-bool Component::IsActiveAndEnabled() const { return IsAlive() && object_->ActiveInHierarchy(); }
+bool Component::IsActiveAndEnabled() const {
+    return IsAlive() && object_->ActiveInHierarchy();
+}
 
-RoutineHandle Component::StartRoutine(Routine&& routine) { return GetEngine().Routines().Start(*this, routine); }
+RoutineHandle Component::StartRoutine(Routine&& routine) {
+    return GetEngine().Routines().Start(*this, routine);
+}
 
-RoutineHandle Component::StartRoutine(Routine& routine) { return GetEngine().Routines().Start(*this, routine); }
+RoutineHandle Component::StartRoutine(Routine& routine) {
+    return GetEngine().Routines().Start(*this, routine);
+}
 
-void Component::StopRoutine(RoutineHandle handle) { GetEngine().Routines().Stop(handle); }
+void Component::StopRoutine(RoutineHandle handle) {
+    GetEngine().Routines().Stop(handle);
+}
 
-void Component::StopRoutine(const Routine& routine) { GetEngine().Routines().Stop(routine.Started()); }
+void Component::StopRoutine(const Routine& routine) {
+    GetEngine().Routines().Stop(routine.Started());
+}
 
-void Component::StopAllRoutines() { GetEngine().Routines().StopAll(*this); }
+void Component::StopAllRoutines() {
+    GetEngine().Routines().StopAll(*this);
+}
 
 void Behaviour::SetEnabled(bool enabled) {
     if (enabled_ == enabled) {
@@ -36,6 +52,8 @@ void Behaviour::SetEnabled(bool enabled) {
     }
 }
 
-bool Behaviour::IsActiveAndEnabled() const { return enabled_ && Component::IsActiveAndEnabled(); }
+bool Behaviour::IsActiveAndEnabled() const {
+    return enabled_ && Component::IsActiveAndEnabled();
+}
 
 }  // namespace platform

@@ -68,9 +68,9 @@ private:
     friend class Engine;
 
     SceneObject* object_ = nullptr;
-    bool created_ = false;      // OnCreate has run
+    bool created_ = false;        // OnCreate has run
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
-    bool started_ = false;      // OnStart has run
+    bool started_ = false;        // OnStart has run
     bool startQueued_ = false;
     bool destroying_ = false;
     std::size_t registryIndex_ = kNotRegistered;  // place in the engine's update list

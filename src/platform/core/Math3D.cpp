@@ -68,7 +68,9 @@ glm::quat LookRotation(glm::vec3 forward, glm::vec3 up) {
     return glm::normalize(glm::quat_cast(glm::mat3(x, y, z)));
 }
 
-glm::quat Slerp(glm::quat from, glm::quat to, float t) { return glm::slerp(from, to, std::clamp(t, 0.0f, 1.0f)); }
+glm::quat Slerp(glm::quat from, glm::quat to, float t) {
+    return glm::slerp(from, to, std::clamp(t, 0.0f, 1.0f));
+}
 
 float Angle(glm::quat a, glm::quat b) {
     const float d = std::min(std::abs(glm::dot(glm::normalize(a), glm::normalize(b))), 1.0f);

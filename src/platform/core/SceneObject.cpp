@@ -32,7 +32,9 @@ void SceneObject::SetActive(bool active) {
     engine_.RefreshActive(*this);
 }
 
-Transform& SceneObject::GetTransform() const { return static_cast<Transform&>(*components_.front()); }
+Transform& SceneObject::GetTransform() const {
+    return static_cast<Transform&>(*components_.front());
+}
 
 SceneObject* SceneObject::Parent() const {
     Transform* parent = GetTransform().Parent();
@@ -49,7 +51,8 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
     engine_.ComponentAttached(ref);
 }
 
-void SceneObject::VisitSubtree(bool includeInactive, const std::function<bool(const SceneObject&)>& visit) const {
+void SceneObject::VisitSubtree(bool includeInactive,
+                               const std::function<bool(const SceneObject&)>& visit) const {
     VisitSubtreeImpl(includeInactive, visit);
 }
 

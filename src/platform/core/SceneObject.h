@@ -141,7 +141,6 @@ private:
 
 }  // namespace platform
 
-
 namespace platform {
 
 // Component's query forwards, defined here where SceneObject is complete.

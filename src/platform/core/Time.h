@@ -9,12 +9,12 @@ namespace platform {
 struct TimeState {
     static constexpr float kDefaultFixedDeltaTime = 0.02f;
 
-    float deltaTime = 0.0f;           // scaled; the fixed step while fixed updates run
+    float deltaTime = 0.0f;  // scaled; the fixed step while fixed updates run
     float unscaledDeltaTime = 0.0f;
     float fixedDeltaTime = kDefaultFixedDeltaTime;
     float timeScale = 1.0f;
     float maximumDeltaTime = 1.0f / 3.0f;  // a long stall is not replayed as many fixed steps
-    double time = 0.0;                // scaled seconds since start
+    double time = 0.0;                     // scaled seconds since start
     double unscaledTime = 0.0;
     double fixedTime = 0.0;
     std::int64_t frameCount = 0;

@@ -25,8 +25,9 @@ bool Usable(glm::vec3 size) {
 
 void BoxCollider::OnEnable() {
     if (!Usable(size_)) {
-        Log::Error("BoxCollider of '{}': authored size ({}, {}, {}) needs positive finite edges; using (1, 1, 1)",
-                   GetSceneObject().Name(), size_.x, size_.y, size_.z);
+        Log::Error(
+            "BoxCollider of '{}': authored size ({}, {}, {}) needs positive finite edges; using (1, 1, 1)",
+            GetSceneObject().Name(), size_.x, size_.y, size_.z);
         size_ = glm::vec3(1.0f);
     }
     Collider::OnEnable();

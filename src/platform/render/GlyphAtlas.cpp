@@ -7,7 +7,7 @@
 namespace platform {
 namespace {
 constexpr int kPixelSize = 40;  // glyphs are rasterised at this size; quads scale them
-constexpr int kSolid = 4;              // side of the solid block at the origin
+constexpr int kSolid = 4;       // side of the solid block at the origin
 }  // namespace
 
 GlyphAtlas::GlyphAtlas() : pixels_(static_cast<std::size_t>(kSize) * kSize, 0) {

@@ -36,7 +36,9 @@ public:
     const Glyph& GetGlyph(char c) const;
     // From the baseline to the top of a line, in units of the line height.
     float Ascent() const { return ascent_; }
-    glm::vec2 SolidUv() const { return {0.5f / static_cast<float>(width_), 0.5f / static_cast<float>(height_)}; }
+    glm::vec2 SolidUv() const {
+        return {0.5f / static_cast<float>(width_), 0.5f / static_cast<float>(height_)};
+    }
     int Width() const { return width_; }
     int Height() const { return height_; }
 

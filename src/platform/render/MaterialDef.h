@@ -12,10 +12,10 @@ namespace platform {
 // its own Material from it when it is created.
 struct MaterialDef {
     ShaderKind shader = ShaderKind::Lit;
-    Color color{1.0f};          // "_Color"
-    Color topColor{1.0f};       // "_TopColor" of the vertical blend
-    Color bottomColor{1.0f};    // "_BottomColor" of the vertical blend
-    Color stripeColor{1.0f};    // "_StripeColor" of the stripes
+    Color color{1.0f};              // "_Color"
+    Color topColor{1.0f};           // "_TopColor" of the vertical blend
+    Color bottomColor{1.0f};        // "_BottomColor" of the vertical blend
+    Color stripeColor{1.0f};        // "_StripeColor" of the stripes
     glm::vec2 textureScale{1.0f};   // of "_MainTex"
     glm::vec2 textureOffset{0.0f};  // of "_MainTex"
 

@@ -41,5 +41,6 @@ std::optional<PrimitiveType> ParsePrimitiveType(std::string_view name);
 
 template <>
 struct platform::EnumNames<platform::PrimitiveType> {
-    static constexpr std::array<std::string_view, 6> names{"Box", "Cylinder", "Sphere", "Cone", "Plane", "Capsule"};
+    static constexpr std::array<std::string_view, 6> names{"Box",  "Cylinder", "Sphere",
+                                                           "Cone", "Plane",    "Capsule"};
 };

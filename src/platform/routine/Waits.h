@@ -32,7 +32,8 @@ struct SecondsAwaiter : AwaiterBase {
     float seconds;
     bool unscaled;
     bool await_suspend(Routine::Frame frame) const {
-        Suspend(*frame.promise().run, unscaled ? WaitKind::UnscaledSeconds : WaitKind::ScaledSeconds, seconds);
+        Suspend(*frame.promise().run, unscaled ? WaitKind::UnscaledSeconds : WaitKind::ScaledSeconds,
+                seconds);
         return true;
     }
 };
@@ -120,14 +121,20 @@ struct HandleAwaiter : AwaiterBase {
 }  // namespace detail
 
 // Resume in the next frame.
-inline detail::NextFrameAwaiter NextFrame() { return {}; }
+inline detail::NextFrameAwaiter NextFrame() {
+    return {};
+}
 
 // Resume on the first frame after `seconds` of scaled game time have passed (never before
 // the next frame; a time scale of 0 holds the routine).
-inline detail::SecondsAwaiter WaitForSeconds(float seconds) { return {{}, seconds, false}; }
+inline detail::SecondsAwaiter WaitForSeconds(float seconds) {
+    return {{}, seconds, false};
+}
 
 // As WaitForSeconds, on unscaled time: goes on while the game is paused.
-inline detail::SecondsAwaiter WaitForSecondsRealtime(float seconds) { return {{}, seconds, true}; }
+inline detail::SecondsAwaiter WaitForSecondsRealtime(float seconds) {
+    return {{}, seconds, true};
+}
 
 // Resume on the first later frame on which the predicate holds; it is tested once a frame,
 // from the next frame on (also while the time scale is 0).
@@ -144,10 +151,16 @@ auto WaitWhile(F&& predicate) {
 
 // `co_await Child(...)` runs the child nested: its first step at once, the parent goes on
 // when it ends.
-inline detail::NestedAwaiter operator co_await(Routine&& child) { return {{}, child.Take()}; }
-inline detail::NestedAwaiter operator co_await(Routine& child) { return {{}, child.Take()}; }
+inline detail::NestedAwaiter operator co_await(Routine&& child) {
+    return {{}, child.Take()};
+}
+inline detail::NestedAwaiter operator co_await(Routine& child) {
+    return {{}, child.Take()};
+}
 
 // `co_await handle` waits until that started routine has ended (finished or stopped).
-inline detail::HandleAwaiter operator co_await(RoutineHandle handle) { return {{}, handle}; }
+inline detail::HandleAwaiter operator co_await(RoutineHandle handle) {
+    return {{}, handle};
+}
 
 }  // namespace platform

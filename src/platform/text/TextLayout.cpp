@@ -73,7 +73,8 @@ std::vector<Line> BreakLines(Font& font, int size, const std::u32string& text, f
 
 }  // namespace
 
-TextLayout LayoutText(Font& font, const std::string& text, const TextStyle& style, glm::vec2 boxMin, glm::vec2 boxMax) {
+TextLayout LayoutText(Font& font, const std::string& text, const TextStyle& style, glm::vec2 boxMin,
+                      glm::vec2 boxMax) {
     TextLayout layout;
     layout.pixelSize = std::clamp(style.pixelSize, 4, 256);
     const int size = layout.pixelSize;

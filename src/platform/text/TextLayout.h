@@ -9,9 +9,15 @@
 namespace platform {
 
 enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
 };
 
 }  // namespace platform
@@ -45,6 +51,7 @@ struct TextLayout {
 // Lays out `text` (UTF-8) in a box from `boxMin` to `boxMax`. With wrap on, lines break at
 // spaces to fit the box's width (a word wider than the box breaks where it must); '\n'
 // always breaks. Text that does not fit the box's height overflows it.
-TextLayout LayoutText(Font& font, const std::string& text, const TextStyle& style, glm::vec2 boxMin, glm::vec2 boxMax);
+TextLayout LayoutText(Font& font, const std::string& text, const TextStyle& style, glm::vec2 boxMin,
+                      glm::vec2 boxMax);
 
 }  // namespace platform

@@ -19,9 +19,13 @@ bool Button::IsInteractable() const {
     return interactable_ && IsActiveAndEnabled() && ResolveCanvasGroups(GetSceneObject()).interactable;
 }
 
-void Button::PointerDown() { pressed_ = IsInteractable(); }
+void Button::PointerDown() {
+    pressed_ = IsInteractable();
+}
 
-void Button::PointerUp() { pressed_ = false; }
+void Button::PointerUp() {
+    pressed_ = false;
+}
 
 void Button::PointerClick() {
     if (IsInteractable()) {
@@ -36,6 +40,8 @@ glm::vec4 Button::Tint() const {
     return pressed_ ? pressedColor : normalColor;
 }
 
-void Button::OnDisable() { pressed_ = false; }
+void Button::OnDisable() {
+    pressed_ = false;
+}
 
 }  // namespace platform

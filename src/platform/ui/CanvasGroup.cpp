@@ -11,7 +11,9 @@ namespace platform {
 
 static const ComponentRegistration<CanvasGroup> kRegistration("CanvasGroup");
 
-void CanvasGroup::SetAlpha(float alpha) { alpha_ = std::isnan(alpha) ? 0.0f : std::clamp(alpha, 0.0f, 1.0f); }
+void CanvasGroup::SetAlpha(float alpha) {
+    alpha_ = std::isnan(alpha) ? 0.0f : std::clamp(alpha, 0.0f, 1.0f);
+}
 
 CanvasGroupState ResolveCanvasGroups(const SceneObject& object) {
     CanvasGroupState state;

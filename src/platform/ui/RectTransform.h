@@ -36,8 +36,8 @@ public:
     }
 
     struct Layout {
-        UiRect rect;          // in the element's own layout space
-        glm::mat3 toCanvas;   // from that space to canvas units
+        UiRect rect;         // in the element's own layout space
+        glm::mat3 toCanvas;  // from that space to canvas units
         bool operator==(const Layout&) const = default;
     };
 

@@ -18,7 +18,9 @@ int SegmentsFor(float radius, float radians) {
     return std::clamp(static_cast<int>(std::ceil(radius * radians / 2.0f)), 4, 96);
 }
 
-float Cross(glm::vec2 a, glm::vec2 b) { return a.x * b.y - a.y * b.x; }
+float Cross(glm::vec2 a, glm::vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
 
 std::vector<glm::vec2> ClipPolygon(const std::vector<glm::vec2>& points, glm::vec2 a, glm::vec2 b) {
     std::vector<glm::vec2> out;
@@ -60,7 +62,8 @@ Shape RoundedRect(const UiRect& r, float radius, glm::vec4 color) {
     ConvexPiece piece{{}, color};
     for (int corner = 0; corner < 4; ++corner) {
         for (int s = 0; s <= segments; ++s) {
-            const float a = starts[corner] + (kPi / 2.0f) * static_cast<float>(s) / static_cast<float>(segments);
+            const float a =
+                starts[corner] + (kPi / 2.0f) * static_cast<float>(s) / static_cast<float>(segments);
             piece.points.push_back(centers[corner] + radius * glm::vec2(std::cos(a), std::sin(a)));
         }
     }
@@ -132,10 +135,12 @@ Shape FillLinear(const Shape& shape, const UiRect& r, float amount, bool vertica
     if (!vertical) {
         const float x = origin == 0 ? r.min.x + r.Size().x * amount : r.max.x - r.Size().x * amount;
         // Walking up the cut keeps what lies to its left (the part filled from the left).
-        return origin == 0 ? ClipHalfPlane(shape, {x, 0.0f}, {x, 1.0f}) : ClipHalfPlane(shape, {x, 1.0f}, {x, 0.0f});
+        return origin == 0 ? ClipHalfPlane(shape, {x, 0.0f}, {x, 1.0f})
+                           : ClipHalfPlane(shape, {x, 1.0f}, {x, 0.0f});
     }
     const float y = origin == 0 ? r.min.y + r.Size().y * amount : r.max.y - r.Size().y * amount;
-    return origin == 0 ? ClipHalfPlane(shape, {1.0f, y}, {0.0f, y}) : ClipHalfPlane(shape, {0.0f, y}, {1.0f, y});
+    return origin == 0 ? ClipHalfPlane(shape, {1.0f, y}, {0.0f, y})
+                       : ClipHalfPlane(shape, {0.0f, y}, {1.0f, y});
 }
 
 Shape FillRadial(const Shape& shape, const UiRect& r, float amount, int origin) {

@@ -13,10 +13,12 @@ class AudioSourceContentTest : public testsupport::AudioFixture {
 protected:
     void SetUp() override {
         audio().SetContentFolder(std::filesystem::path(RAILGUARD_SOURCE_CONTENT_DIR) / "sounds");
-        content_.Write("prototypes/Music.json", R"({"type": "Prototype", "root": {"name": "Music", "components": [
+        content_.Write("prototypes/Music.json",
+                       R"({"type": "Prototype", "root": {"name": "Music", "components": [
             {"type": "AudioSource", "clip": "TapCommon", "output": "Music", "volume": 3, "loop": true,
              "playOnStart": true}]}})");
-        content_.Write("prototypes/Lost.json", R"({"type": "Prototype", "root": {"name": "Lost", "components": [
+        content_.Write("prototypes/Lost.json",
+                       R"({"type": "Prototype", "root": {"name": "Lost", "components": [
             {"type": "AudioSource", "clip": "TapCommon", "output": "Radio"}]}})");
         assets_ = platform::AssetDatabase::Load(content_.Root());
         ASSERT_TRUE(assets_->Ok()) << assets_->Errors().front().ToString();
@@ -26,7 +28,8 @@ protected:
 };
 
 TEST_F(AudioSourceContentTest, AnAuthoredSourceFindsItsClipAndGroupAndPlaysOnStart) {
-    auto& source = assets_->Get<platform::Prototype>("prototypes/Music")->Instantiate<platform::AudioSource>(engine());
+    auto& source =
+        assets_->Get<platform::Prototype>("prototypes/Music")->Instantiate<platform::AudioSource>(engine());
     ASSERT_TRUE(source.Clip());
     EXPECT_EQ(source.OutputGroup(), audio().Mixer().FindGroup("Music"));
     EXPECT_FLOAT_EQ(source.Volume(), 1.0f);  // authored 3, clamped like any other setting
@@ -36,7 +39,8 @@ TEST_F(AudioSourceContentTest, AnAuthoredSourceFindsItsClipAndGroupAndPlaysOnSta
 }
 
 TEST_F(AudioSourceContentTest, AnUnknownGroupIsLoggedAndTheSourceFeedsTheMaster) {
-    auto& source = assets_->Get<platform::Prototype>("prototypes/Lost")->Instantiate<platform::AudioSource>(engine());
+    auto& source =
+        assets_->Get<platform::Prototype>("prototypes/Lost")->Instantiate<platform::AudioSource>(engine());
     EXPECT_EQ(source.OutputGroup(), nullptr);
     EXPECT_TRUE(logCapture.HasError("no mixer group 'Radio'"));
 }

@@ -78,7 +78,8 @@ TEST_F(AudioSourceTest, SettingsAreClampedToSaneRanges) {
 }
 
 TEST_F(AudioSourceTest, GainComesFromVolumeGroupDistanceAndListener) {
-    audio().SetContentFolder(std::filesystem::path(RAILGUARD_SOURCE_CONTENT_DIR) / "sounds");  // the SFX group
+    audio().SetContentFolder(std::filesystem::path(RAILGUARD_SOURCE_CONTENT_DIR) /
+                             "sounds");  // the SFX group
     auto& listener = Make("Camera").AddComponent<platform::AudioListener>();
     listener.GetTransform().SetPosition({0.0f, 0.0f, -2.0f});
     auto& source = Source("Gun", Constant(10.0f));

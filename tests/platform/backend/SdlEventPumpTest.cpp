@@ -42,7 +42,9 @@ protected:
 #endif
     }
 
-    void Push(SDL_Event e) { SDL_PushEvent(&e); }
+    void Push(SDL_Event e) {
+        SDL_PushEvent(&e);
+    }
     static SDL_Event Mouse(Uint32 type, int x, int y, Uint32 which = 0) {
         SDL_Event e{};
         e.type = type;

@@ -83,23 +83,24 @@ INSTANTIATE_TEST_SUITE_P(
             "a.json: /: malformed JSON: parse error at line 2, column 10: syntax error while parsing value - "
             "unexpected '}'; expected '[', '{', or a literal"},
         BrokenFile{"NotAnObject", "a.json", "[1, 2]", "a.json: /: expected an object, found array"},
-        BrokenFile{
-            "NoType", "a.json", R"({"root": {}})",
-            "a.json: /: expected \"type\" naming an asset type (AudioCollection, AudioMixerLayout, "
-            "CarriageCollection, FontTable, GameEnvironment, IconTable, InitialTrain, LocomotiveCollection, PlugableCollection, "
-            "Prototype, ScenarioPresets, Scene, SceneBuildList, SoundRecipe, TrainPresets)"},
-        BrokenFile{
-            "UnknownAssetType", "a.json", R"({"type": "Teapot"})",
-            "a.json: /type: unknown asset type 'Teapot' (known: AudioCollection, AudioMixerLayout, "
-            "CarriageCollection, FontTable, GameEnvironment, IconTable, InitialTrain, LocomotiveCollection, PlugableCollection, "
-            "Prototype, ScenarioPresets, Scene, SceneBuildList, SoundRecipe, TrainPresets)"},
+        BrokenFile{"NoType", "a.json", R"({"root": {}})",
+                   "a.json: /: expected \"type\" naming an asset type (AudioCollection, AudioMixerLayout, "
+                   "CarriageCollection, FontTable, GameEnvironment, IconTable, InitialTrain, "
+                   "LocomotiveCollection, PlugableCollection, "
+                   "Prototype, ScenarioPresets, Scene, SceneBuildList, SoundRecipe, TrainPresets)"},
+        BrokenFile{"UnknownAssetType", "a.json", R"({"type": "Teapot"})",
+                   "a.json: /type: unknown asset type 'Teapot' (known: AudioCollection, AudioMixerLayout, "
+                   "CarriageCollection, FontTable, GameEnvironment, IconTable, InitialTrain, "
+                   "LocomotiveCollection, PlugableCollection, "
+                   "Prototype, ScenarioPresets, Scene, SceneBuildList, SoundRecipe, TrainPresets)"},
         BrokenFile{"UnknownField", "a.json", R"({"type": "Prototype", "rooot": {}})",
                    "a.json: /rooot: unknown field 'rooot' (fields: root)"},
         BrokenFile{"WrongJsonType", "p/a.json", R"({"type": "Prototype", "root": {"name": 5}})",
                    "p/a.json: /root/name: expected a string, found number"},
-        BrokenFile{"UnknownComponentType", "a.json",
-                   R"({"type": "Prototype", "root": {"components": [{"type": "Zeppelin"}]}})",
-                   "a.json: /root/components/0/type: unknown component type 'Zeppelin' (known: {components})"},
+        BrokenFile{
+            "UnknownComponentType", "a.json",
+            R"({"type": "Prototype", "root": {"components": [{"type": "Zeppelin"}]}})",
+            "a.json: /root/components/0/type: unknown component type 'Zeppelin' (known: {components})"},
         BrokenFile{"UnknownComponentField", "a.json",
                    R"({"type": "Prototype", "root": {"components": [{"type": "TestMarker", "valeu": 1}]}})",
                    "a.json: /root/components/0/valeu: unknown field 'valeu' (fields: value)"},

@@ -128,8 +128,8 @@ TEST_F(LifecycleTest, DeactivatingAParentSwitchesTheSubtreeOffAndBackOn) {
     parent.SetActive(true);
     Step(kShortFrame);
     // OnCreate and OnStart are not repeated.
-    EXPECT_EQ(log.calls, (std::vector<std::string>{"p.Enable", "c.Enable", "p.Update", "c.Update", "p.LateUpdate",
-                                                   "c.LateUpdate"}));
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"p.Enable", "c.Enable", "p.Update", "c.Update",
+                                                   "p.LateUpdate", "c.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, ComponentOnInactiveObjectIsCreatedOnFirstActivation) {

@@ -6,8 +6,8 @@
 #include "platform/core/Transform.h"
 #include "support/EngineFixture.h"
 
-using platform::Math3D::Euler;
 using platform::Transform;
+using platform::Math3D::Euler;
 
 namespace {
 
@@ -15,8 +15,8 @@ constexpr float kEps = 1e-4f;
 
 void ExpectNear(glm::vec3 actual, glm::vec3 expected, const char* what) {
     EXPECT_TRUE(glm::all(glm::epsilonEqual(actual, expected, kEps)))
-        << what << ": (" << actual.x << ", " << actual.y << ", " << actual.z << ") expected (" << expected.x << ", "
-        << expected.y << ", " << expected.z << ")";
+        << what << ": (" << actual.x << ", " << actual.y << ", " << actual.z << ") expected (" << expected.x
+        << ", " << expected.y << ", " << expected.z << ")";
 }
 
 class TransformTest : public testsupport::EngineFixture {};

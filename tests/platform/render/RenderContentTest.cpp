@@ -60,7 +60,8 @@ TEST_F(RenderContentTest, PrototypesAuthorEveryRenderingComponentAndItsFields) {
     ASSERT_NE(mesh, nullptr);
     EXPECT_EQ(mesh->primitive, PrimitiveType::Capsule);
     EXPECT_EQ(mesh->GetMaterial().Shader(), ShaderKind::VerticalBlend);
-    EXPECT_EQ(mesh->GetMaterial().GetColor("_TopColor"), Color(0, 1, 0, 1)) << "the material is made from content";
+    EXPECT_EQ(mesh->GetMaterial().GetColor("_TopColor"), Color(0, 1, 0, 1))
+        << "the material is made from content";
     EXPECT_FLOAT_EQ(rocket.GetComponent<TrailRenderer>()->time, 0.25f);
     EXPECT_FALSE(rocket.GetComponent<TrailRenderer>()->emitting);
 

@@ -52,7 +52,9 @@ Routine Outer(CallLog& log) {
     log.Add("outer.after");
 }
 
-Routine Instant() { co_return; }
+Routine Instant() {
+    co_return;
+}
 
 Routine WaitScaled(bool& done, float seconds) {
     co_await WaitForSeconds(seconds);
@@ -129,8 +131,8 @@ TEST_F(RoutineTest, NestedRoutineStartsAtOnceAndParentGoesOnInTheFrameItEnds) {
     host.StartRoutine(Outer(calls));
     EXPECT_EQ(calls.calls, (std::vector<std::string>{"outer.before", "inner.first"}));
     Step();
-    EXPECT_EQ(calls.calls, (std::vector<std::string>{"outer.before", "inner.first", "inner.second", "inner.destroyed",
-                                                     "outer.after", "outer.destroyed"}));
+    EXPECT_EQ(calls.calls, (std::vector<std::string>{"outer.before", "inner.first", "inner.second",
+                                                     "inner.destroyed", "outer.after", "outer.destroyed"}));
 }
 
 TEST_F(RoutineTest, TimedWaitsFollowScaledOrUnscaledTime) {

@@ -15,9 +15,11 @@ TEST(FontTableCheck, NamesTheFontEntryAndTheFontFileThatCannotBeUsed) {
     content.WriteEmptyStartScene();
     content.Write("ui/broken.ttf", "not a font at all");
     const std::string broken = (content.Root() / "ui" / "broken.ttf").string();
-    content.Write("ui/fonts.json", R"({"type": "FontTable", "fonts": {"default": "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+    content.Write(
+        "ui/fonts.json",
+        R"({"type": "FontTable", "fonts": {"default": "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
                                                  "bold": ")" +
-                                       broken + R"(", "a/b": "/dev/zero"}})");
+            broken + R"(", "a/b": "/dev/zero"}})");
     std::ostringstream summary;
     std::ostringstream problems;
     EXPECT_EQ(platform::ContentChecker::Run(content.Root(), summary, problems), 1);

@@ -15,8 +15,8 @@ class LayoutTest : public testsupport::EngineFixture {
 protected:
     Canvas& canvas = Make("Canvas").AddComponent<Canvas>();
 
-    RectTransform& Element(platform::SceneObject& parent, glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 pivot,
-                           glm::vec2 position, glm::vec2 size) {
+    RectTransform& Element(platform::SceneObject& parent, glm::vec2 anchorMin, glm::vec2 anchorMax,
+                           glm::vec2 pivot, glm::vec2 position, glm::vec2 size) {
         auto& r = Make("Element", &parent).AddComponent<RectTransform>();
         r.anchorMin = anchorMin;
         r.anchorMax = anchorMax;
@@ -43,8 +43,8 @@ TEST_F(LayoutTest, CanvasScalesFromTheReferenceResolution) {
     };
     const Case cases[] = {
         {{1920, 1080}, 0.5f, 1.0f, {1920, 1080}},
-        {{1280, 720}, 0.5f, 2.0f / 3.0f, {1920, 1080}},  // same aspect: the same layout, smaller
-        {{3840, 2160}, 0.5f, 2.0f, {1920, 1080}},        // a high-density drawable
+        {{1280, 720}, 0.5f, 2.0f / 3.0f, {1920, 1080}},     // same aspect: the same layout, smaller
+        {{3840, 2160}, 0.5f, 2.0f, {1920, 1080}},           // a high-density drawable
         {{1080, 2340}, 1.0f, 2.1666667f, {498.46f, 1080}},  // a tall phone matching height
         {{1080, 2340}, 0.0f, 0.5625f, {1920, 4160}},        // the same phone matching width
     };
@@ -60,7 +60,8 @@ TEST_F(LayoutTest, CanvasScalesFromTheReferenceResolution) {
         canvas.SetScreen(screen);
         EXPECT_GE(canvas.Rect().Size().x, 1920.0f - 0.05f);
         EXPECT_GE(canvas.Rect().Size().y, 1080.0f - 0.05f);
-        EXPECT_TRUE(std::abs(canvas.Rect().Size().x - 1920.0f) < 0.05f || std::abs(canvas.Rect().Size().y - 1080.0f) < 0.05f);
+        EXPECT_TRUE(std::abs(canvas.Rect().Size().x - 1920.0f) < 0.05f ||
+                    std::abs(canvas.Rect().Size().y - 1080.0f) < 0.05f);
     }
     canvas.screenMatchMode = Canvas::ScreenMatchMode::MatchWidthOrHeight;
     canvas.SetScreen({1280, 720});
@@ -89,7 +90,8 @@ TEST_F(LayoutTest, AnchorsPivotPositionAndSizeGiveHandComputedRectangles) {
 
 TEST_F(LayoutTest, ScaleOfAParentScalesChildrenAboutItsPivot) {
     canvas.SetScreen({1920, 1080});
-    auto& box = Element(canvas.GetSceneObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100});
+    auto& box =
+        Element(canvas.GetSceneObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100});
     auto& child = Element(box.GetSceneObject(), {0, 0}, {0, 0}, {0, 0}, {0, 0}, {20, 20});
     box.GetTransform().SetLocalScale({2, 0.5f, 1});
     const auto corners = child.CanvasCorners();

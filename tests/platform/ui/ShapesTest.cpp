@@ -72,7 +72,8 @@ TEST(ShapesTest, RadialFillKeepsTheWedgeInTheRightTurningDirection) {
     // The fill goes by angle, so only a round shape fills in proportion to the amount.
     const Shape circle = UiShapes::Ellipse(square, glm::vec4(1));
     for (const float amount : {0.1f, 0.6f, 0.9f}) {
-        EXPECT_NEAR(Area(UiShapes::FillRadial(circle, square, amount, 0)), Area(circle) * amount, 2.0f) << amount;
+        EXPECT_NEAR(Area(UiShapes::FillRadial(circle, square, amount, 0)), Area(circle) * amount, 2.0f)
+            << amount;
     }
 }
 

@@ -76,7 +76,11 @@ TEST_F(UiContentTest, AnAuthoredScreenClonesDrawsAndTakesTaps) {
     }
     EXPECT_TRUE(textDrawn);
     EXPECT_GT(list.Vertices().size(), 50u);
-    EXPECT_EQ(screen.GetTransform().Find("Cooldown")->GetSceneObject().GetComponent<platform::Image>()->FillAmount(),
+    EXPECT_EQ(screen.GetTransform()
+                  .Find("Cooldown")
+                  ->GetSceneObject()
+                  .GetComponent<platform::Image>()
+                  ->FillAmount(),
               0.5f);
 }
 

@@ -1,3 +1,3 @@
-#include "platform/physics/Public.h"
 #include <SDL.h>
 #include <epoxy/gl.h>
+#include "platform/physics/Public.h"

@@ -1,2 +1,2 @@
-#include <btBulletDynamicsCommon.h>
 #include <LinearMath/btVector3.h>
+#include <btBulletDynamicsCommon.h>

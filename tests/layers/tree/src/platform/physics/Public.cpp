@@ -1,2 +1,2 @@
-#include "platform/physics/BulletWrapper.h"
 #include "platform/physics/Public.h"
+#include "platform/physics/BulletWrapper.h"

@@ -1,2 +1,2 @@
-#include "platform/core/Same.h"
 #include <stb/stb_image.h>
+#include "platform/core/Same.h"
