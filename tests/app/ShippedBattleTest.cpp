@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "support/GameProcess.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using testsupport::GameRun;
+using testsupport::RunGame;
+
+// The last non-empty line of the run's output, read as JSON (null when it is not JSON).
+nlohmann::json ResultLine(const GameRun& run) {
+    std::istringstream lines(run.output);
+    std::string line, last;
+    while (std::getline(lines, line)) {
+        if (!line.empty()) {
+            last = line;
+        }
+    }
+    return nlohmann::json::parse(last, nullptr, false);
+}
+
+// The shipped trains, as the battle places them side by side, must be able to hurt each
+// other: a gun that cannot bring its muzzle onto the other train leaves a battle that never
+// ends. A real fight of two armed trains is over in well under two simulated minutes.
+TEST(ShippedBattleTest, ArmedTrainsFightToAResult) {
+    testsupport::TempFolder data;
+    const GameRun run = RunGame(std::string("--headless --content ") + RAILGUARD_SOURCE_CONTENT_DIR +
+                                " --data-dir " + data.Path().string() + " --battle 0 --seed 1 --seconds 120");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const nlohmann::json line = ResultLine(run);
+    ASSERT_TRUE(line.is_object()) << run.output;
+    EXPECT_TRUE(line["result"] == "win" || line["result"] == "lose") << line;
+    EXPECT_LT(line["simulatedSeconds"].get<double>(), 120.0) << line;
+    ASSERT_EQ(line["enemies"].size(), 1u) << line;
+    const nlohmann::json& player = line["player"];
+    const nlohmann::json& enemy = line["enemies"][0];
+    EXPECT_GT(player["damageDealt"].get<double>(), 0.0) << line;
+    EXPECT_GT(enemy["damageDealt"].get<double>(), 0.0) << line;
+    // One enemy: what one side dealt is what the other took.
+    EXPECT_DOUBLE_EQ(player["damageDealt"].get<double>(), enemy["damageTaken"].get<double>()) << line;
+    EXPECT_DOUBLE_EQ(enemy["damageDealt"].get<double>(), player["damageTaken"].get<double>()) << line;
+}
+
+}  // namespace
