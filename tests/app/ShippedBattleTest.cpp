@@ -47,4 +47,21 @@ TEST(ShippedBattleTest, ArmedTrainsFightToAResult) {
     EXPECT_DOUBLE_EQ(enemy["damageDealt"].get<double>(), player["damageTaken"].get<double>()) << line;
 }
 
+// Every shipped preset must build and fight without error. The mortar on preset 1 cannot aim
+// yet, so these fights may still be going when the time runs out.
+TEST(ShippedBattleTest, EveryPresetBuildsAndFights) {
+    for (const int preset : {1, 2}) {
+        SCOPED_TRACE("preset " + std::to_string(preset));
+        testsupport::TempFolder data;
+        const GameRun run =
+            RunGame(std::string("--headless --content ") + RAILGUARD_SOURCE_CONTENT_DIR + " --data-dir " +
+                    data.Path().string() + " --battle " + std::to_string(preset) + " --seed 1 --seconds 120");
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        const nlohmann::json line = ResultLine(run);
+        ASSERT_TRUE(line.is_object()) << run.output;
+        EXPECT_TRUE(line["result"] == "win" || line["result"] == "lose" || line["result"] == "stopped")
+            << line;
+    }
+}
+
 }  // namespace
