@@ -30,6 +30,8 @@ struct AppOptions {
     std::vector<std::string> battleEnemies;
     std::optional<std::string> battlePlayer;
     std::optional<int> scenario;
+    // --player-abilities auto: the player's abilities are used by the enemy AI's rule.
+    bool playerAbilitiesAuto = false;
 };
 
 // Parses the command line. Returns the exit code to leave with when the program should not
