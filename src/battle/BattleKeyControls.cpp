@@ -1,11 +1,14 @@
 #include "battle/BattleKeyControls.h"
 
 #include <array>
-#include <cstddef>
 
 #include "battle/Battle.h"
+#include "battle/BattleSelector.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/core/Engine.h"
+#include "platform/input/GamepadAxis.h"
+#include "platform/input/GamepadButton.h"
+#include "platform/input/GamepadState.h"
 #include "platform/input/InputState.h"
 #include "platform/input/Key.h"
 #include "platform/ui/Button.h"
@@ -18,13 +21,18 @@ namespace railguard {
 
 namespace {
 
+using platform::GamepadAxis;
+using platform::GamepadButton;
+using platform::Key;
+
 const platform::ComponentRegistration<BattleKeyControls> kRegistration("BattleKeyControls");
 
-constexpr std::array kAbilityKeys{platform::Key::Digit1, platform::Key::Digit2, platform::Key::Digit3,
-                                  platform::Key::Digit4, platform::Key::Digit5, platform::Key::Digit6,
-                                  platform::Key::Digit7, platform::Key::Digit8, platform::Key::Digit9};
+constexpr std::array kAbilityKeys{Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit4, Key::Digit5,
+                                  Key::Digit6, Key::Digit7, Key::Digit8, Key::Digit9};
+constexpr std::array kAbilityPadButtons{GamepadButton::South, GamepadButton::East, GamepadButton::West,
+                                        GamepadButton::North};
 
-// The speed button a pair of keys stands for, or none while the display is not wired.
+// The speed button a set of inputs stands for, or none while the display is not wired.
 UIHoldButton* SpeedButton(const Battle* battle, bool speedUp) {
     const UITrainMovement* movement = battle ? battle->uiTrainMovement.Get() : nullptr;
     if (!movement) {
@@ -40,9 +48,18 @@ void BattleKeyControls::OnUpdate() {
     if (!input) {
         return;
     }
-    UpdateHold(accelerating_, input->GetKey(platform::Key::W) || input->GetKey(platform::Key::Up), true);
-    UpdateHold(decelerating_, input->GetKey(platform::Key::S) || input->GetKey(platform::Key::Down), false);
-    UseAbilities();
+    const platform::GamepadState& pads = input->Gamepads();
+    const float stick = pads.GetAxis(GamepadAxis::LeftY);
+    UpdateHold(accelerating_,
+               input->GetKey(Key::W) || input->GetKey(Key::Up) ||
+                   pads.GetAxis(GamepadAxis::RightTrigger) >= triggerThreshold || stick >= stickThreshold,
+               true);
+    UpdateHold(decelerating_,
+               input->GetKey(Key::S) || input->GetKey(Key::Down) ||
+                   pads.GetAxis(GamepadAxis::LeftTrigger) >= triggerThreshold || stick <= -stickThreshold,
+               false);
+    UseAbilities(*input);
+    CycleWeapons(*input);
 }
 
 void BattleKeyControls::OnDisable() {
@@ -74,21 +91,38 @@ void BattleKeyControls::Release(bool& held, bool speedUp) {
     }
 }
 
-void BattleKeyControls::UseAbilities() {
+void BattleKeyControls::UseAbilities(const platform::InputState& input) {
+    for (std::size_t i = 0; i < kAbilityKeys.size(); ++i) {
+        const bool padPressed =
+            i < kAbilityPadButtons.size() && input.Gamepads().GetButtonDown(kAbilityPadButtons[i]);
+        if (input.GetKeyDown(kAbilityKeys[i]) || padPressed) {
+            PressAbility(i);
+        }
+    }
+}
+
+void BattleKeyControls::PressAbility(std::size_t index) {
     const Battle* b = battle.Get();
     const UIAbilities* abilities = b ? b->uiAbilities.Get() : nullptr;
-    const auto* input = GetEngine().FindGlobal<platform::InputState>();
-    if (!abilities || !input) {
+    if (!abilities) {
         return;
     }
-    for (std::size_t i = 0; i < kAbilityKeys.size(); ++i) {
-        if (!input->GetKeyDown(kAbilityKeys[i])) {
-            continue;
-        }
-        // A press of the button itself: a button switched off refuses the key as it would a tap.
-        if (UIAbilityButton* shown = abilities->ButtonAt(i); shown && shown->button) {
-            shown->button->PointerClick();
-        }
+    // A press of the button itself: a button switched off refuses it as it would a tap.
+    if (UIAbilityButton* shown = abilities->ButtonAt(index); shown && shown->button) {
+        shown->button->PointerClick();
+    }
+}
+
+void BattleKeyControls::CycleWeapons(const platform::InputState& input) {
+    BattleSelector* selector = BattleSelector::Instance();
+    if (!selector) {
+        return;
+    }
+    if (input.Gamepads().GetButtonDown(GamepadButton::RightShoulder)) {
+        selector->SelectNextWeapon();
+    }
+    if (input.Gamepads().GetButtonDown(GamepadButton::LeftShoulder)) {
+        selector->SelectPreviousWeapon();
     }
 }
 

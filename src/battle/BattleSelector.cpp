@@ -153,6 +153,20 @@ void BattleSelector::SelectNextWeapon() {
     }
 }
 
+void BattleSelector::SelectPreviousWeapon() {
+    if (!canSelect_) {
+        return;
+    }
+    const std::vector<TargetFinder*> weapons = PlayerWeapons();
+    const auto selected = std::find(weapons.rbegin(), weapons.rend(), SelectedTargetFinder());
+    const auto previous = selected == weapons.rend() ? weapons.rbegin() : selected + 1;
+    if (previous == weapons.rend()) {
+        Deselect();
+    } else {
+        Select(**previous);
+    }
+}
+
 std::vector<TargetFinder*> BattleSelector::PlayerWeapons() const {
     std::vector<TargetFinder*> weapons;
     for (platform::SceneObject* root : GetEngine().Roots()) {

@@ -56,6 +56,8 @@ public:
     void SetTarget(ITargetable& target) override;
     // The player's weapon after the selected one in scene order; past the last, none.
     void SelectNextWeapon();
+    // The player's weapon before the selected one in scene order; before the first, none.
+    void SelectPreviousWeapon();
 
     // The mark on `target`, or none.
     TargetMark* MarkOf(const ITargetable& target) const;

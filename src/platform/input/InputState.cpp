@@ -31,6 +31,18 @@ void InputState::QueueTouch(int fingerId, TouchPhase phase, glm::vec2 position) 
     queue_.push_back({EventKind::Touch, fingerId, false, phase, position});
 }
 
+void InputState::QueueGamepad(int id, bool connected) {
+    queue_.push_back({EventKind::Gamepad, id, connected, {}, {}});
+}
+
+void InputState::QueueGamepadButton(int id, GamepadButton button, bool down) {
+    queue_.push_back({EventKind::GamepadButton, id, down, {}, {}, static_cast<int>(button)});
+}
+
+void InputState::QueueGamepadAxis(int id, GamepadAxis axis, float value) {
+    queue_.push_back({EventKind::GamepadAxis, id, false, {}, {}, static_cast<int>(axis), value});
+}
+
 void InputState::QueueReleaseAll() {
     queue_.push_back({EventKind::ReleaseAll, 0, false, {}, {}});
 }
@@ -69,6 +81,7 @@ void InputState::BeginFrame() {
     for (Buttons& b : keys_) {
         b.pressed = b.released = false;
     }
+    gamepads_.BeginFrame();
     // Touches that ended last frame leave; the others stand still until an event moves them.
     std::erase_if(touches_, [](const Touch& t) {
         return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
@@ -135,6 +148,20 @@ void InputState::Apply(const Event& e) {
                 t.phase = TouchPhase::Canceled;
             }
             deferred_.clear();  // a touch waiting to begin would be held with nothing to end it
+            gamepads_.ReleaseAll();
+            break;
+        case EventKind::Gamepad:
+            if (e.down) {
+                gamepads_.Connect(e.code);
+            } else {
+                gamepads_.Disconnect(e.code);
+            }
+            break;
+        case EventKind::GamepadButton:
+            gamepads_.SetButton(e.code, static_cast<GamepadButton>(e.part), e.down);
+            break;
+        case EventKind::GamepadAxis:
+            gamepads_.SetAxis(e.code, static_cast<GamepadAxis>(e.part), e.value);
             break;
     }
 }

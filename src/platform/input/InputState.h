@@ -6,6 +6,9 @@
 #include <glm/vec2.hpp>
 
 #include "platform/core/EngineSystem.h"
+#include "platform/input/GamepadAxis.h"
+#include "platform/input/GamepadButton.h"
+#include "platform/input/GamepadState.h"
 #include "platform/input/Key.h"
 #include "platform/input/Touch.h"
 
@@ -13,11 +16,12 @@ namespace platform {
 
 class Engine;
 
-// Mouse, touch and keyboard state as the game sees it during one frame. The back-end queues
-// raw events at any time; at the start of each frame (before anything else runs) the queue is
-// applied, so "pressed this frame" and touch phases hold for exactly one frame. A finger shows
-// one phase a frame: a tap, or two, quicker than a frame play out over the frames that follow.
-// On desktop the left mouse button also acts as a touch (finger id kMouseFingerId).
+// Mouse, touch, keyboard and game controller state as the game sees it during one frame. The
+// back-end queues raw events at any time; at the start of each frame (before anything else
+// runs) the queue is applied, so "pressed this frame" and touch phases hold for exactly one
+// frame. A finger shows one phase a frame: a tap, or two, quicker than a frame play out over the
+// frames that follow. On desktop the left mouse button also acts as a touch (finger id
+// kMouseFingerId).
 // Engine-scoped (Engine::Global<InputState>()); it adds itself to the frame when made.
 class InputState final : public EngineSystem {
 public:
@@ -34,7 +38,11 @@ public:
     void QueueMouseButton(int button, bool down);
     void QueueKey(Key key, bool down);
     void QueueTouch(int fingerId, TouchPhase phase, glm::vec2 position);
-    // A lost focus or a closed window: every key, button and touch is let go.
+    // A game controller by the back-end's id for it, plugged in (`connected`) or pulled out.
+    void QueueGamepad(int id, bool connected);
+    void QueueGamepadButton(int id, GamepadButton button, bool down);
+    void QueueGamepadAxis(int id, GamepadAxis axis, float value);
+    // A lost focus or a closed window: every key, button, touch and pad input is let go.
     void QueueReleaseAll();
 
     bool GetMouseButton(int button) const;
@@ -45,6 +53,9 @@ public:
     bool GetKey(Key key) const;
     bool GetKeyDown(Key key) const;
     bool GetKeyUp(Key key) const;
+
+    // The game controllers, read as one pad (see GamepadState).
+    const GamepadState& Gamepads() const { return gamepads_; }
 
     int TouchCount() const { return static_cast<int>(touches_.size()); }
     // In the order the fingers went down; throws std::out_of_range for a bad index.
@@ -59,13 +70,24 @@ public:
     void BeginFrame() override;
 
 private:
-    enum class EventKind { MouseMove, MouseButton, Key, Touch, ReleaseAll };
+    enum class EventKind {
+        MouseMove,
+        MouseButton,
+        Key,
+        Touch,
+        ReleaseAll,
+        Gamepad,
+        GamepadButton,
+        GamepadAxis
+    };
     struct Event {
         EventKind kind;
-        int code = 0;  // button, key or finger id
+        int code = 0;  // button, key, finger or game controller id
         bool down = false;
         TouchPhase phase = TouchPhase::Began;
         glm::vec2 position{0.0f};
+        int part = 0;  // a game controller's button or axis
+        float value = 0.0f;
     };
     struct Buttons {
         bool held = false, pressed = false, released = false;
@@ -83,6 +105,7 @@ private:
     std::array<Buttons, static_cast<std::size_t>(Key::Count)> keys_{};
     glm::vec2 mousePosition_{0.0f};
     std::vector<Touch> touches_;
+    GamepadState gamepads_;
     std::vector<Event> deferred_;  // touch events held back so each frame shows one phase a finger
     bool mobile_ = false;
     bool mouseAsTouch_ = true;

@@ -20,6 +20,7 @@ constexpr int kInstanceFloats = 16 + 4 + 4 + 4 + 1;  // model, colours, texture 
 constexpr int kOutlineFloats = 16 + 4 + 1;           // model, colour, width
 // Outline widths are pixels on a screen this many pixels high.
 constexpr float kOutlineReferenceHeight = 720.0f;
+constexpr int kFontMipLevels = 3;  // the last level is an eighth of the rasterised glyphs
 
 const char* kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
@@ -270,7 +271,11 @@ bool GlRenderDevice::Init(std::string& error) {
 
     glGenTextures(1, &fontTexture_);
     glBindTexture(GL_TEXTURE_2D, fontTexture_);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    // Labels in the scene are mostly drawn far smaller than the glyphs were rasterised; without
+    // the smaller levels they shimmer and lose strokes. A few levels only, so that the glyphs
+    // packed side by side do not bleed into each other.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kFontMipLevels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -536,6 +541,7 @@ void GlRenderDevice::UploadFont(const DrawList& list) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, list.font->Width(), list.font->Height(), 0, GL_RED,
                  GL_UNSIGNED_BYTE, list.font->Pixels().data());
+    glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void GlRenderDevice::DrawUnlit(const DrawList& list) {

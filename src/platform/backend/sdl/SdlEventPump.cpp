@@ -83,7 +83,8 @@ SdlEventPump::SdlEventPump(Engine& engine, SdlWindow& window)
     : engine_(engine),
       window_(window),
       input_(engine.Global<InputState>()),
-      screen_(engine.Global<ScreenState>()) {
+      screen_(engine.Global<ScreenState>()),
+      gamepads_(input_) {
     const bool mobile = IsMobilePlatform();
     input_.SetMobile(mobile);
     input_.SetMouseActsAsTouch(!mobile);
@@ -175,6 +176,7 @@ bool SdlEventPump::Pump() {
                 break;
             }
             default:
+                gamepads_.Handle(e);
                 break;
         }
     }
