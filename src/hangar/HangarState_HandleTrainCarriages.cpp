@@ -127,6 +127,7 @@ void HangarState_HandleTrainCarriages::CarriageSelector_OnInstallTrainCarriage(C
     }
     train->ChangeCarriage(positionIndex, *carriage);
     train->ConnectCarriages();
+    Hangar()->SaveTrain();
 }
 
 void HangarState_HandleTrainCarriages::CarriageSelector_OnUninstallTrainCarriage(int positionIndex) {
@@ -136,6 +137,7 @@ void HangarState_HandleTrainCarriages::CarriageSelector_OnUninstallTrainCarriage
     }
     train->UninstallCarriageAt(positionIndex);
     train->ConnectCarriages();
+    Hangar()->SaveTrain();
     if (TrainCarriageSelector* trainSelector = Hangar()->TrainCarriageSelector()) {
         trainSelector->SetIndex(positionIndex - 1);
     }
@@ -148,6 +150,7 @@ void HangarState_HandleTrainCarriages::CarriageSelector_OnSwapCarriages(int from
         return;
     }
     train->ConnectCarriages();
+    Hangar()->SaveTrain();
     if (TrainCarriageSelector* trainSelector = Hangar()->TrainCarriageSelector()) {
         trainSelector->SetIndex(toPositionIndex);
     }
