@@ -1,9 +1,11 @@
 #include "hangar/CarriageSlotSelector.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
 #include "assembly/Carriage.h"
+#include "data/CarriageData.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/core/Transform.h"
 
@@ -35,7 +37,11 @@ void CarriageSlotSelector::SelectSlot(int index) {
 
 int CarriageSlotSelector::LastIndex() const {
     const Carriage* carriage = currentCarriage_.Get();
-    return carriage ? static_cast<int>(carriage->moduleSlots.size()) - 1 : -1;
+    if (!carriage) {
+        return -1;
+    }
+    // A slot is a place to edit only where the carriage has both its point and its data.
+    return static_cast<int>(std::min(carriage->moduleSlots.size(), carriage->Data()->Slots().size())) - 1;
 }
 
 }  // namespace railguard

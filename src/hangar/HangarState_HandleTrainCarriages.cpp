@@ -14,7 +14,7 @@ namespace railguard {
 namespace {
 
 // Opens the slots of the carriage at the selected position; the empty place behind the last
-// carriage has none to open.
+// carriage, and a carriage built without slots, have none to open.
 void ToCarriageState(const platform::Ref<Hangar>& hangarRef) {
     Hangar* hangar = hangarRef.Get();
     if (!hangar || !hangar->CurrentTrain() || !hangar->TrainCarriageSelector() || !hangar->StateMachine()) {
@@ -22,7 +22,7 @@ void ToCarriageState(const platform::Ref<Hangar>& hangarRef) {
     }
     Carriage* carriage =
         hangar->CurrentTrain()->GetCarriageAt(hangar->TrainCarriageSelector()->SelectedIndex());
-    if (!carriage) {
+    if (!carriage || carriage->Data()->Slots().empty()) {
         return;
     }
     hangar->StateMachine()->SetState(std::make_shared<HangarState_HandleCarriageSlots>(*hangar, *carriage));

@@ -103,6 +103,21 @@ TEST_F(HangarStatesTest, TheTrainStateAndTheSlotsStateHandOverTheScreen) {
     EXPECT_EQ(hangar->CarriageSlotSelector()->SelectedIndex(), 0) << "every visit opens slot 0";
 }
 
+TEST_F(HangarStatesTest, ACarriageWithoutSlotsHasNoSlotsToOpen) {
+    // Carriage 2 has no slot at all.
+    Open(R"({"locomotiveID": 1, "carriages": [{"carriageID": 2}, {"carriageID": 1}]})");
+    Settle();
+    Tap(Key::ChangeState);
+    Step();
+    EXPECT_NE(Current<HangarState_HandleTrainCarriages>(), nullptr);
+    EXPECT_EQ(Caption("Screen/ChangeState"), "Overview carriage");
+
+    Tap(Key::TrainRear);
+    Tap(Key::ChangeState);
+    Step();
+    EXPECT_NE(Current<HangarState_HandleCarriageSlots>(), nullptr) << "the gun car behind it has slots";
+}
+
 TEST_F(HangarStatesTest, AnUninstalledItemStaysInPlaceAndAReplacedOneGoesBackUnderTheHangar) {
     Open(kOneGunCar);
     Tap(Key::ChangeState);
