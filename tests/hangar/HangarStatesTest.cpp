@@ -206,6 +206,16 @@ TEST_F(HangarStatesTest, TheBattleButtonHandsOnTheEditedDataOnlyForATrainThatMay
     EXPECT_EQ(scenarios, 1);
 }
 
+TEST_F(HangarStatesTest, TheSettingsButtonOpensTheOverlayWhichStopsGameTime) {
+    Open(kGunAndBox);
+    railguard::UISettings* overlay = hangar->uiSettings.Get();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_FALSE(overlay->GetSceneObject().ActiveSelf()) << "the hangar opens with the overlay shut";
+    Tap(Key::Settings);
+    EXPECT_TRUE(overlay->GetSceneObject().ActiveSelf());
+    EXPECT_EQ(engine().GetTime().timeScale, 0.0f);
+}
+
 TEST_F(HangarStatesTest, ATapAfterTheHangarIsGoneReachesNoState) {
     Open(kGunAndBox);
     Tap(Key::TrainRear);
