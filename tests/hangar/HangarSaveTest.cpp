@@ -4,8 +4,7 @@
 #include <string>
 
 #include "HangarFixture.h"
-#include "data/CarriageData.h"
-#include "data/SlotData.h"
+#include "TrainText.h"
 #include "hangar/PlayerTrainSave.h"
 #include "platform/services/PreferenceStore.h"
 
@@ -18,27 +17,14 @@ constexpr const char* kGunAndBox =
 
 class HangarSaveTest : public hangartest::HangarFixture {
 protected:
-    // "C1[Module 1, -, -] C3[-]": each carriage with what its slots hold.
-    static std::string Describe(const railguard::TrainData& train) {
-        std::string text;
-        for (const auto& carriage : train.Carriages()) {
-            text += "C" + std::to_string(carriage->ID()) + "[";
-            for (std::size_t i = 0; i < carriage->Slots().size(); ++i) {
-                const auto item = carriage->Slots()[i]->Item();
-                text += (i ? ", " : "") + (item ? item->Key().ToString() : std::string("-"));
-            }
-            text += "] ";
-        }
-        return text;
-    }
     // What the preference store holds, built again as a new run would.
     std::string Stored() {
         platform::PreferenceStore& store = engine().Global<platform::PreferenceStore>();
         if (!store.HasKey(railguard::PlayerTrainSave::kPreferenceKey)) {
             return "nothing";
         }
-        return Describe(*railguard::PlayerTrainSave::LoadTrainData(store, constructor(), railguard::Team(1),
-                                                                   Template(R"({"locomotiveID": 1})")));
+        return hangartest::TrainText(*railguard::PlayerTrainSave::LoadTrainData(
+            store, constructor(), railguard::Team(1), Template(R"({"locomotiveID": 1})")));
     }
 };
 
@@ -67,12 +53,12 @@ TEST_F(HangarSaveTest, EveryEditIsStoredAsThePlayersTrainAtOnce) {
          }},
         {"UninstallTheItem", [this] { Tap(Key::ItemInstall); }},
     };
-    std::string before = Describe(*data);
+    std::string before = hangartest::TrainText(*data);
     for (const Edit& edit : edits) {
         SCOPED_TRACE(edit.name);
         edit.make();
         Settle();
-        const std::string now = Describe(*data);
+        const std::string now = hangartest::TrainText(*data);
         EXPECT_NE(now, before) << "the edit changed the train";
         EXPECT_EQ(Stored(), now);
         before = now;

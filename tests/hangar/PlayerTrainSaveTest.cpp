@@ -3,10 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "TrainText.h"
 #include "assembly/TrainFixture.h"
-#include "data/CarriageData.h"
-#include "data/LocomotiveData.h"
-#include "data/SlotData.h"
 #include "data/TrainData.h"
 #include "hangar/PlayerTrainSave.h"
 #include "platform/services/PreferenceStore.h"
@@ -23,19 +21,7 @@ constexpr const char* kEdited = R"({"locomotiveID": 1, "carriages": [
     {"carriageID": 3}]})";
 constexpr const char* kInitial = R"({"locomotiveID": 2, "carriages": [{"carriageID": 2}]})";
 
-// "L1 | C1[-, Module 2, Cargo 1] | C3[-]": the locomotive, then each carriage with its slots.
-std::string Describe(const railguard::TrainData& train) {
-    std::string text = "L" + std::to_string(train.Locomotive()->ID());
-    for (const auto& carriage : train.Carriages()) {
-        text += " | C" + std::to_string(carriage->ID()) + "[";
-        for (std::size_t i = 0; i < carriage->Slots().size(); ++i) {
-            const auto item = carriage->Slots()[i]->Item();
-            text += (i ? ", " : "") + (item ? item->Key().ToString() : std::string("-"));
-        }
-        text += "]";
-    }
-    return text;
-}
+using hangartest::TrainText;
 
 class PlayerTrainSaveTest : public testsupport::TrainFixture {
 protected:
@@ -48,8 +34,8 @@ protected:
 
 TEST_F(PlayerTrainSaveTest, AStoredTrainComesBackWithItsCarriagesAndItemsAfterARestart) {
     const auto edited = constructor().GetTrainData(kPlayer, Template(kEdited));
-    ASSERT_EQ(Describe(*edited), "L1 | C1[-, Module 2, Cargo 1] | C3[-]");
-    EXPECT_EQ(Describe(*Load(store)), "L2 | C2[]") << "nothing stored yet: the initial train";
+    ASSERT_EQ(TrainText(*edited), "L1 | C1[-, Module 2, Cargo 1] | C3[-]");
+    EXPECT_EQ(TrainText(*Load(store)), "L2 | C2[]") << "nothing stored yet: the initial train";
 
     const testsupport::TempFolder folder;
     const auto file = folder.Path() / "prefs.json";
@@ -61,7 +47,7 @@ TEST_F(PlayerTrainSaveTest, AStoredTrainComesBackWithItsCarriagesAndItemsAfterAR
     }
     platform::PreferenceStore reread(file);
     const auto loaded = Load(reread);
-    EXPECT_EQ(Describe(*loaded), Describe(*edited));
+    EXPECT_EQ(TrainText(*loaded), TrainText(*edited));
     EXPECT_EQ(loaded->Team(), kPlayer);
     EXPECT_TRUE(logCapture.errors.empty());
 }
@@ -91,7 +77,7 @@ TEST_F(PlayerTrainSaveTest, AnEntryThatIsNoUsableTrainIsLoggedAndTheInitialTrain
         spoilt.SetString(railguard::PlayerTrainSave::kPreferenceKey, bad.text);
         std::shared_ptr<railguard::TrainData> loaded;
         ASSERT_NO_THROW(loaded = Load(spoilt));
-        EXPECT_EQ(Describe(*loaded), "L2 | C2[]");
+        EXPECT_EQ(TrainText(*loaded), "L2 | C2[]");
         EXPECT_TRUE(logCapture.HasError(bad.logged))
             << (logCapture.errors.empty() ? "" : logCapture.errors[0]);
     }
