@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/routine/Waits.h"
 #include "platform/services/PreferenceStore.h"
+#include "ui/Cover.h"
 
 namespace railguard {
 
@@ -23,7 +24,11 @@ void HangarStandaloneStart::OnStart() {
 }
 
 platform::Routine HangarStandaloneStart::StartWhenNobodyDid() {
-    // The game flow's set-up runs in the frame the scene starts, after this component's start.
+    // The game flow brings its scenes in behind its cover and sets the hangar up in the frame
+    // the scene starts, after this component's start.
+    if (Cover::Instance()) {
+        co_return;
+    }
     co_await platform::NextFrame();
     Hangar* target = hangar.Get();
     if (!target || target->CurrentTrain()) {

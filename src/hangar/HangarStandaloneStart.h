@@ -13,8 +13,8 @@ class TrainConstructor;
 
 // Opens the hangar of a scene that was loaded on its own, without the game flow that hands
 // the hangar its train: on the player's saved train, else the initial one. When the game
-// flow brings the scene in, it sets the hangar up in the frame the scene starts, and this
-// leaves it alone.
+// flow brings the scene in (behind its cover), the flow sets the hangar up and this leaves
+// it alone.
 class HangarStandaloneStart : public platform::Behaviour {
 public:
     platform::Ref<railguard::Hangar> hangar;
