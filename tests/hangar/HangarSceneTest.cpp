@@ -24,6 +24,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiPointerRaycaster.h"
 #include "support/EngineFixture.h"
+#include "ui/Cover.h"
 
 namespace {
 
@@ -140,6 +141,16 @@ TEST_F(HangarSceneTest, WhenTheGameFlowSetsTheHangarUpTheSceneLeavesItsTrainAlon
     ASSERT_NE(hangar->CurrentTrain(), nullptr);
     EXPECT_EQ(hangar->CurrentTrain()->Data(), given);
     EXPECT_EQ(hangar->holder->ChildCount(), 1) << "one train on the stand";
+}
+
+TEST_F(HangarSceneTest, BehindTheGameFlowsCoverTheSceneWaitsForTheFlowToSetItUp) {
+    platform::SceneObject& game = Make("Game");
+    game.AddComponent<railguard::Cover>();
+    engine().Global<platform::SceneManager>().KeepOnLoad(game);
+    railguard::Hangar* hangar = LoadHangarScene();
+    ASSERT_NE(hangar, nullptr);
+    Frames(5);
+    EXPECT_EQ(hangar->CurrentTrain(), nullptr);
 }
 
 }  // namespace
