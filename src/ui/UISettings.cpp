@@ -46,7 +46,12 @@ void UISettings::Set(std::function<void()> onExit) {
 }
 
 void UISettings::Show() {
-    GetEngine().GetTime().timeScale = 0.0f;
+    platform::TimeState& time = GetEngine().GetTime();
+    if (!GetSceneObject().ActiveSelf()) {
+        // A briefing may have stopped time already; closing gives back what was there.
+        resumeScale_ = time.timeScale;
+    }
+    time.timeScale = 0.0f;
     GetSceneObject().SetActive(true);
 }
 
@@ -55,7 +60,7 @@ void UISettings::Hide() {
 }
 
 void UISettings::ResumeTime() {
-    GetEngine().GetTime().timeScale = 1.0f;
+    GetEngine().GetTime().timeScale = resumeScale_;
 }
 
 void UISettings::OnEnable() {
