@@ -33,7 +33,7 @@ platform::Button* Tappable(const platform::Ref<railguard::UICommonButton>& commo
     const railguard::UICommonButton* button = common.Get();
     platform::Button* target = button ? button->button.Get() : nullptr;
     return target && target->GetSceneObject().ActiveInHierarchy() && target->IsInteractable() ? target
-                                                                                               : nullptr;
+                                                                                              : nullptr;
 }
 
 // The one button the bot wants pressed now, most urgent first.

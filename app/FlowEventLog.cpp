@@ -48,7 +48,8 @@ void FlowEventLog::AfterStep(platform::Engine& engine) {
     if (!manager || !manager->StateMachine()) {
         return;
     }
-    const auto* state = dynamic_cast<const railguard::GameState_Battle*>(manager->StateMachine()->CurrentState().get());
+    const auto* state =
+        dynamic_cast<const railguard::GameState_Battle*>(manager->StateMachine()->CurrentState().get());
     railguard::Battle* battle = state ? state->GetBattle() : nullptr;
     if (battle && battle != battle_.Get() && battle->PlayerTrain()) {
         Follow(*battle);
@@ -57,7 +58,8 @@ void FlowEventLog::AfterStep(platform::Engine& engine) {
         // A wave comes in when its train leaves the waiting queue for the fight.
         const int waves = followed->MaxWaves() - static_cast<int>(followed->EnemyTrains().size());
         for (; wavesIn_ < waves; ++wavesIn_) {
-            nlohmann::json line = {{"event", "wave"}, {"wave", wavesIn_ + 1}, {"waves", followed->MaxWaves()}};
+            nlohmann::json line = {
+                {"event", "wave"}, {"wave", wavesIn_ + 1}, {"waves", followed->MaxWaves()}};
             line.update(battleKind_);
             Write(std::move(line));
         }
@@ -87,7 +89,8 @@ void FlowEventLog::Follow(railguard::Battle& battle) {
     wavesIn_ = 0;
     completeToken_ = battle.OnComplete.Subscribe(
         [this](bool isWin, const std::shared_ptr<railguard::TrainData>&) { Ended(isWin ? "win" : "lose"); });
-    exitToken_ = battle.OnExit.Subscribe([this](const std::shared_ptr<railguard::TrainData>&) { Ended("exit"); });
+    exitToken_ =
+        battle.OnExit.Subscribe([this](const std::shared_ptr<railguard::TrainData>&) { Ended("exit"); });
     nlohmann::json line = {{"event", "battle_start"}, {"waves", battle.MaxWaves()}};
     line.update(battleKind_);
     Write(std::move(line));

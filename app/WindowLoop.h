@@ -9,4 +9,5 @@
 // closed, then writes the screenshot if one was asked for; returns the exit code. Without a
 // display or a usable OpenGL context it says so and returns a failure code. `afterStep` runs
 // after every frame; true ends the run as the frame limit would.
-int RunWindow(platform::Engine& engine, const AppOptions& options, const std::function<bool()>& afterStep = {});
+int RunWindow(platform::Engine& engine, const AppOptions& options,
+              const std::function<bool()>& afterStep = {});

@@ -193,7 +193,8 @@ void GameManager::CompleteBattle(bool isWin) {
 }
 
 void GameManager::OnUpdate() {
-    if (platform::Input::GetKeyDown(platform::Key::Escape) || platform::Input::GetKeyDown(platform::Key::Back)) {
+    if (platform::Input::GetKeyDown(platform::Key::Escape) ||
+        platform::Input::GetKeyDown(platform::Key::Back)) {
         OpenSettings();
     }
 }

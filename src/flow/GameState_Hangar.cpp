@@ -62,6 +62,7 @@ void GameState_Hangar::BindSettings(const platform::SceneManager& scenes) {
         return;
     }
     // The hangar is home: its overlay offers no exit.
+    settings->Hide();
     settings->Set(nullptr);
     platform::Ref<UISettings> overlay(settings);
     button->SetClickAction(

@@ -46,12 +46,7 @@ void UISettings::Set(std::function<void()> onExit) {
 }
 
 void UISettings::Show() {
-    platform::TimeState& time = GetEngine().GetTime();
-    if (!GetSceneObject().ActiveSelf()) {
-        // A briefing may have stopped time already; closing gives back what was there.
-        resumeScale_ = time.timeScale;
-    }
-    time.timeScale = 0.0f;
+    GetEngine().GetTime().timeScale = 0.0f;
     GetSceneObject().SetActive(true);
 }
 
@@ -60,7 +55,7 @@ void UISettings::Hide() {
 }
 
 void UISettings::ResumeTime() {
-    GetEngine().GetTime().timeScale = resumeScale_;
+    GetEngine().GetTime().timeScale = 1.0f;
 }
 
 void UISettings::OnEnable() {

@@ -35,7 +35,7 @@ public:
 
     // Binds the close button and, when `onExit` is given, shows and binds the exit button.
     void Set(std::function<void()> onExit);
-    // Stops game time, then shows the overlay; closing it gives back the time scale it found.
+    // Stops game time, then shows the overlay.
     void Show();
     // Leaves game time as it is: the overlay is closed through its buttons.
     void Hide();
@@ -50,9 +50,6 @@ private:
     void ResumeTime();
     void MusicToggle_OnValueChanged(bool isOn);
     void SfxToggle_OnValueChanged(bool isOn);
-
-    // The game time's scale from before the overlay was shown.
-    float resumeScale_ = 1.0f;
 };
 
 }  // namespace railguard

@@ -21,7 +21,8 @@ void UISettingsHost::OnCreate() {
     platform::SceneObject& clone = prototype->Instantiate(GetEngine(), &GetTransform());
     clone.SetActive(false);
     if (!clone.GetComponent<UISettings>()) {
-        platform::Log::Error("UISettingsHost on '{}': the overlay holds no UISettings", GetSceneObject().Name());
+        platform::Log::Error("UISettingsHost on '{}': the overlay holds no UISettings",
+                             GetSceneObject().Name());
     }
 }
 

@@ -334,4 +334,47 @@ TEST_F(GameFlowTest, ABuildListWithoutTheBattleSceneIsReportedAndTheCoverStillLi
     EXPECT_EQ(scenes().ActiveSceneIndex(), 0);
 }
 
+// A stored progress the game cannot follow, and what the log says about it.
+struct BadProgress {
+    const char* name;
+    const char* stored;
+    const char* logged;
+};
+
+void PrintTo(const BadProgress& bad, std::ostream* out) {
+    *out << bad.name;
+}
+
+class BadProgressFlowTest : public GameFlowTest, public ::testing::WithParamInterface<BadProgress> {};
+
+TEST_P(BadProgressFlowTest, StartsTheFirstScenarioAndSaysWhatItFound) {
+    {
+        platform::PreferenceStore store(prefs());
+        store.SetString("ScenarioProgress", GetParam().stored);
+        ASSERT_TRUE(store.Save());
+    }
+    Open(false);
+    EXPECT_TRUE(logCapture.HasError(GetParam().logged)) << ::testing::PrintToString(logCapture.errors);
+    Manager()->OnStartControl();
+    Settle();
+    EXPECT_EQ(Manager()->CurrentScenarioIndex(), 0);
+    EXPECT_NE(Manager()->GetCurrentScenario(), nullptr);
+    EXPECT_EQ(states, (std::vector<std::string>{"battle 1"})) << "the first scenario has one enemy";
+
+    // Winning it is saved over the bad entry.
+    CurrentBattle().Complete(true);
+    Settle();
+    EXPECT_EQ(SavedProgress(), Progress(1, false, false));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, BadProgressFlowTest,
+    ::testing::Values(BadProgress{"NotJson", R"({"ScenarioProgress": {"ScenarioIndex": 1,)",
+                                  "ScenarioIndex\": 1,"},
+                      BadProgress{"IndexAsText", R"({"ScenarioProgress": {"ScenarioIndex": "one"}})",
+                                  "/ScenarioProgress/ScenarioIndex"},
+                      BadProgress{"IndexPastTheList", R"({"ScenarioProgress": {"ScenarioIndex": 7}})",
+                                  "scenario 7 is past the 2"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
