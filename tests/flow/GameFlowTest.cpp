@@ -301,7 +301,7 @@ TEST_F(GameFlowTest, RunOnStartOpensTheHangarAndTheScenarioButtonReplaysTheSerie
     EXPECT_TRUE(Lines(data_.Path() / "analytics.jsonl").empty());
 }
 
-TEST_F(GameFlowTest, EscapeAndLosingTheWindowFocusOpenTheSceneSettingsAndStopGameTime) {
+TEST_F(GameFlowTest, EscapeTheBackKeyAndLosingTheWindowFocusOpenTheSceneSettingsAndStopGameTime) {
     Open(false);
     Manager()->OnStartControl();
     Settle();
@@ -310,12 +310,17 @@ TEST_F(GameFlowTest, EscapeAndLosingTheWindowFocusOpenTheSceneSettingsAndStopGam
     ASSERT_FALSE(settings->GetSceneObject().ActiveSelf());
 
     auto& input = engine().Global<platform::InputState>();
-    input.QueueKey(platform::Key::Escape, true);
-    Step();
-    input.QueueKey(platform::Key::Escape, false);
-    Step();
-    EXPECT_TRUE(settings->GetSceneObject().ActiveSelf());
-    EXPECT_EQ(engine().GetTime().timeScale, 0.0f);
+    for (const platform::Key key : {platform::Key::Escape, platform::Key::Back}) {
+        SCOPED_TRACE(static_cast<int>(key));
+        settings->Hide();
+        engine().GetTime().timeScale = 1.0f;
+        input.QueueKey(key, true);
+        Step();
+        input.QueueKey(key, false);
+        Step();
+        EXPECT_TRUE(settings->GetSceneObject().ActiveSelf());
+        EXPECT_EQ(engine().GetTime().timeScale, 0.0f);
+    }
 
     settings->Hide();
     engine().GetTime().timeScale = 1.0f;
