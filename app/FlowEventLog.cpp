@@ -54,7 +54,7 @@ void FlowEventLog::AfterStep(platform::Engine& engine) {
     if (battle && battle != battle_.Get() && battle->PlayerTrain()) {
         Follow(*battle);
     }
-    if (railguard::Battle* followed = battle_.Get()) {
+    if (railguard::Battle* followed = battle_.Get(); followed && !ended_) {
         // A wave comes in when its train leaves the waiting queue for the fight.
         const int waves = followed->MaxWaves() - static_cast<int>(followed->EnemyTrains().size());
         for (; wavesIn_ < waves; ++wavesIn_) {
@@ -87,6 +87,7 @@ void FlowEventLog::Follow(railguard::Battle& battle) {
     battle_ = &battle;
     battleKind_ = manager_ ? KindOfNextBattle(*manager_.Get()) : nlohmann::json::object();
     wavesIn_ = 0;
+    ended_ = false;
     completeToken_ = battle.OnComplete.Subscribe(
         [this](bool isWin, const std::shared_ptr<railguard::TrainData>&) { Ended(isWin ? "win" : "lose"); });
     exitToken_ =
@@ -105,6 +106,7 @@ void FlowEventLog::Unfollow() {
 }
 
 void FlowEventLog::Ended(const char* result) {
+    ended_ = true;
     ++battlesEnded_;
     nlohmann::json line = {{"event", "result"}, {"result", result}, {"battles", battlesEnded_}};
     if (const railguard::Battle* battle = battle_.Get()) {

@@ -52,5 +52,7 @@ private:
     // What the battle being fought is: "scenario" with its index, or "free".
     nlohmann::json battleKind_;
     int wavesIn_ = 0;
+    // Once a battle has ended, its emptied queue is no wave.
+    bool ended_ = false;
     std::int64_t battlesEnded_ = 0;
 };

@@ -72,6 +72,7 @@ TEST_F(AutoplayRunTest, TheBotPlaysTheScenariosAsTheFlowLeadsAndEachMoveIsALine)
     int expectedScenario = 0;
     bool inHangar = false;
     int lastWave = 0;
+    bool fighting = false;
     std::string previous;
     for (const nlohmann::json& line : events) {
         SCOPED_TRACE(line.dump());
@@ -89,11 +90,15 @@ TEST_F(AutoplayRunTest, TheBotPlaysTheScenariosAsTheFlowLeadsAndEachMoveIsALine)
         } else if (event == "battle_start") {
             EXPECT_EQ(previous, "flow");
             lastWave = 0;
+            fighting = true;
         } else if (event == "wave") {
+            EXPECT_TRUE(fighting) << "waves come between a battle's start and its result";
             EXPECT_EQ(line["wave"], lastWave + 1);
             EXPECT_LE(line["wave"], line["waves"]);
             lastWave = line["wave"];
         } else if (event == "result") {
+            EXPECT_TRUE(fighting);
+            fighting = false;
             ++results;
             EXPECT_EQ(line["battles"], results);
             EXPECT_TRUE(line["result"] == "win" || line["result"] == "lose")

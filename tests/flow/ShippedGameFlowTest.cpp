@@ -17,6 +17,7 @@
 #include "flow/GameState_Hangar.h"
 #include "flow/StartMenu.h"
 #include "hangar/Hangar.h"
+#include "world/EnvironmentLoader.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/content/AssetDatabase.h"
 #include "platform/content/SceneManager.h"
@@ -36,6 +37,7 @@
 #include "ui/UIHangar.h"
 #include "ui/UIScenarioDescription.h"
 #include "ui/UISettings.h"
+#include "world/EnvironmentLoader.h"
 
 namespace {
 
@@ -154,6 +156,12 @@ TEST_F(ShippedGameFlowTest, FromTheStartControlThroughEveryScenarioIntoFreeModeA
     Tap(briefing->confirmButton);
     Step();
     EXPECT_EQ(engine().GetTime().timeScale, 1.0f);
+
+    // The ground keeps coming: the loader, riding with the train from the scene's first
+    // physics step, has laid the tile ahead.
+    const auto* loader = scenes().FindObjectOfType<railguard::EnvironmentLoader>();
+    ASSERT_NE(loader, nullptr);
+    EXPECT_GE(loader->Parts().size(), 2u);
 
     // The top bar's settings button pauses the fight; closing the overlay lets it go on.
     railguard::UISettings* settings = Settings();
