@@ -17,7 +17,6 @@
 #include "flow/GameState_Hangar.h"
 #include "flow/StartMenu.h"
 #include "hangar/Hangar.h"
-#include "world/EnvironmentLoader.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/content/AssetDatabase.h"
 #include "platform/content/SceneManager.h"
