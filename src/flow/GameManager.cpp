@@ -196,7 +196,8 @@ void GameManager::CompleteBattle(bool isWin) {
 }
 
 void GameManager::OnUpdate() {
-    if (platform::Input::GetKeyDown(platform::Key::Escape)) {
+    if (platform::Input::GetKeyDown(platform::Key::Escape) ||
+        platform::Input::GetKeyDown(platform::Key::Back)) {
         OpenSettings();
     }
 }
