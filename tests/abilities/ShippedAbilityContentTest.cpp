@@ -9,11 +9,12 @@
 #include "assembly/TrainConstructor.h"
 #include "battle/AbilityUses.h"
 #include "battle/TrainAbilities.h"
-#include "data/AbilityData.h"
 #include "data/TrainPresets.h"
 #include "platform/content/AssetDatabase.h"
 #include "platform/ui/IconLibrary.h"
+#include "platform/ui/Image.h"
 #include "support/EngineFixture.h"
+#include "ui/UIAbilityButton.h"
 
 namespace {
 
@@ -39,13 +40,16 @@ protected:
     }
 };
 
-// The player meets every ability in some enemy train, and every ability button has an icon
-// to draw.
+// The player meets every ability in some enemy train, and the battle's ability button draws
+// each one's icon.
 TEST_F(ShippedAbilityContentTest, EnemyPresetsCarryEveryAbilityEachWithADrawableIcon) {
     ASSERT_TRUE(Content().Ok());
     platform::IconLibrary icons;
     ASSERT_EQ(icons.Load(std::filesystem::path(RAILGUARD_SOURCE_CONTENT_DIR) / "ui" / "icons.json"), 0);
     railguard::TrainConstructor& constructor = Constructor();
+    const auto* shippedButton = Content().Get<platform::Prototype>("prototypes/ui/AbilityButton");
+    ASSERT_NE(shippedButton, nullptr);
+    const platform::Prototype& buttonPrototype = *shippedButton;
     std::set<std::string> met;
     const auto presets = Content().Get<railguard::TrainPresets>("data/TrainPresets")->Trains();
     for (std::size_t i = 0; i < presets.size(); ++i) {
@@ -57,8 +61,11 @@ TEST_F(ShippedAbilityContentTest, EnemyPresetsCarryEveryAbilityEachWithADrawable
             met.insert(kind);
         }
         for (const auto& handler : railguard::TrainAbilities(train)) {
-            ASSERT_NE(handler->AbilityData(), nullptr);
-            EXPECT_TRUE(icons.Has(handler->AbilityData()->Ico())) << handler->AbilityData()->Ico();
+            auto& button = buttonPrototype.Instantiate<railguard::UIAbilityButton>(engine());
+            button.Init(*handler);
+            ASSERT_NE(button.icon.Get(), nullptr);
+            EXPECT_EQ(button.icon->shape, platform::Image::Shape::Icon);
+            EXPECT_TRUE(icons.Has(button.icon->icon)) << button.icon->icon;
         }
     }
     EXPECT_EQ(met, (std::set<std::string>{"cannonBarrage", "jammer", "missilePod", "rocketBarragePod",

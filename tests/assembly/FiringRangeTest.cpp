@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
+#include "abilities/Jammer.h"
+#include "abilities/StickyBomb.h"
 #include "assembly/FiringRange.h"
 #include "assembly/Train.h"
+#include "battle/AbilityUses.h"
+#include "battle/RangeAbilities.h"
 #include "combat/AntiMissileSystem.h"
 #include "combat/IMissile.h"
 #include "combat/MissileTargetFinder.h"
@@ -67,7 +74,7 @@ TEST_F(FiringRangeTest, DummiesTakeDamageAndDieAndARocketIsShotDown) {
     Step();
     auto* range = engine().Roots().front()->GetComponent<railguard::FiringRange>();
     ASSERT_NE(range, nullptr);
-    ASSERT_EQ(range->Built().size(), 5u);
+    ASSERT_EQ(range->Built().size(), 7u);
     EXPECT_TRUE(logCapture.errors.empty()) << logCapture.errors.front();
 
     std::vector<railguard::Unit*> dummies;
@@ -106,6 +113,49 @@ TEST_F(FiringRangeTest, DummiesTakeDamageAndDieAndARocketIsShotDown) {
     EXPECT_GT(damaged, 2) << "of " << dummies.size() << " enemy units";
     EXPECT_GT(dead, 0) << "of " << dummies.size() << " enemy units";
     EXPECT_GT(shotDown, 0);
+}
+
+// The ability train of the range uses each of its abilities in turn on the timer, against
+// the dummies beside it: every kind goes off, and a sticky bomb sticks to a dummy.
+TEST_F(FiringRangeTest, EveryAbilityGoesOffOnTheTimerAgainstTheDummies) {
+    BuildScene("scenes/range");
+    Step();
+    auto* range = engine().Roots().front()->GetComponent<railguard::FiringRange>();
+    auto* timer = engine().Roots().front()->GetComponent<railguard::RangeAbilities>();
+    ASSERT_NE(range, nullptr);
+    ASSERT_NE(timer, nullptr);
+    std::vector<std::unique_ptr<railguard::AbilityUses>> uses;
+    for (const auto& train : range->Built()) {
+        uses.push_back(std::make_unique<railguard::AbilityUses>(*train));
+    }
+    bool stuck = false;
+    // The jammer jams from the start, which may come before the count does.
+    bool jamming = false;
+    // Five abilities two seconds apart, and time for their cooldowns and the bombs' flight.
+    for (int frame = 0; frame < 60 * 40; ++frame) {
+        Step();
+        for (railguard::StickyBomb* bomb : All<railguard::StickyBomb>()) {
+            stuck = stuck || (bomb->IsActivated() && bomb->Team() == railguard::Team(2));
+        }
+        for (railguard::Jammer* jammer : All<railguard::Jammer>()) {
+            jamming = jamming || (jammer->IsActive() && jammer->HasTargets());
+        }
+    }
+    EXPECT_EQ(timer->Abilities().size(), 4u) << "the jammer is passive";
+    std::set<std::string> used;
+    if (jamming) {
+        used.insert("jammer");
+    }
+    for (const auto& count : uses) {
+        for (const auto& [kind, times] : count->Counts()) {
+            if (times > 0) {
+                used.insert(kind);
+            }
+        }
+    }
+    EXPECT_EQ(used, (std::set<std::string>{"cannonBarrage", "jammer", "missilePod", "rocketBarragePod",
+                                           "stickyBomb"}));
+    EXPECT_TRUE(stuck);
 }
 
 }  // namespace
