@@ -93,6 +93,19 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
     app.add_option("--player", options.battlePlayer, "The train preset the player fights with in --battle");
     auto* scenario = app.add_option("--scenario", options.scenario, "Fight scenario N's battle (from 0)");
     scenario->excludes(battleOption);
+    std::string playerAbilities;
+    auto* playerAbilitiesOption =
+        app.add_option("--player-abilities", playerAbilities,
+                       "Who uses the player's abilities in --battle or --scenario: manual (the buttons and "
+                       "keys, the default) or auto (the enemy AI's rule)")
+            ->check(CLI::IsMember({"manual", "auto"}));
+    app.add_flag("--autoplay", options.autoplay,
+                 "A bot plays the game: it taps start, confirms briefings and goes from the hangar "
+                 "straight to battle");
+    app.add_option("--events", options.events,
+                   "Write every game-flow move, battle start, wave and result as a JSON line to FILE "
+                   "(- for standard output)");
+    app.add_option("--battles", options.battles, "Stop once N battles have ended")->check(kFrameCount);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -127,6 +140,16 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
     }
     if (options.battlePlayer && !options.battle) {
         std::cerr << "--player needs --battle\n";
+        return kUsageError;
+    }
+    options.playerAbilitiesAuto = playerAbilities == "auto";
+    if (playerAbilitiesOption->count() > 0 && !options.battle && !options.scenario) {
+        std::cerr << "--player-abilities needs --battle or --scenario\n";
+        return kUsageError;
+    }
+    if ((options.battle || options.scenario) && (options.autoplay || options.events || options.battles)) {
+        std::cerr << "--autoplay, --events and --battles follow the game itself; they cannot be used with "
+                     "--battle or --scenario\n";
         return kUsageError;
     }
     if ((options.battle || options.scenario) && options.scene) {

@@ -30,6 +30,14 @@ struct AppOptions {
     std::vector<std::string> battleEnemies;
     std::optional<std::string> battlePlayer;
     std::optional<int> scenario;
+    // --player-abilities auto: the player's abilities are used by the enemy AI's rule.
+    bool playerAbilitiesAuto = false;
+    // --autoplay: a bot plays the game through its buttons; --events: where every game-flow
+    // move, battle start, wave and result goes as a JSON line ("-" is standard output);
+    // --battles: the run ends once that many battles have ended.
+    bool autoplay = false;
+    std::optional<std::string> events;
+    std::optional<std::int64_t> battles;
 };
 
 // Parses the command line. Returns the exit code to leave with when the program should not

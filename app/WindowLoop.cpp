@@ -38,7 +38,7 @@ bool TakeScreenshot(platform::GlRenderDevice& device, const platform::ScreenStat
 
 }  // namespace
 
-int RunWindow(platform::Engine& engine, const AppOptions& options) {
+int RunWindow(platform::Engine& engine, const AppOptions& options, const std::function<bool()>& afterStep) {
     std::string error;
     if (options.screenshot && !platform::PngFile::CanWrite(*options.screenshot, error)) {
         platform::Log::Error("Cannot take the screenshot: {}", error);
@@ -93,7 +93,8 @@ int RunWindow(platform::Engine& engine, const AppOptions& options) {
         last = frameStart;
         audio.SetOutputMuted(window->Minimised());
         engine.Step(dt);
-        const bool finished = RunFinished(engine, options);
+        const bool stopped = afterStep && afterStep();
+        const bool finished = stopped || RunFinished(engine, options);
         if (finished && options.screenshot && !TakeScreenshot(*device, screen, *options.screenshot)) {
             exitCode = EXIT_FAILURE;
         }

@@ -1,12 +1,15 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
 
 #include "AppOptions.h"
+#include "AutoPlayer.h"
 #include "BattleLaunch.h"
+#include "FlowEventLog.h"
 #include "HeadlessLoop.h"
 #include "SceneFile.h"
 #include "WindowLoop.h"
@@ -140,12 +143,29 @@ int main(int argc, char** argv) {
         }
         return exitCode;
     }
-    if (!options.scene && !options.headless) {
-        // The game's own start scene is still bare; a player who just runs the game sees the
-        // demo of what the engine draws and plays.
-        platform::Log::Info("The game's scenes are not built yet: showing the demo scene (--scene demo)");
-        options.scene = "demo";
+    std::ofstream eventFile;
+    std::ostream* eventOut = nullptr;
+    if (options.events) {
+        if (*options.events == "-") {
+            eventOut = &std::cout;
+        } else {
+            eventFile.open(*options.events, std::ios::trunc);
+            if (!eventFile) {
+                std::cerr << "--events: cannot write " << *options.events << '\n';
+                return EXIT_FAILURE;
+            }
+            eventOut = &eventFile;
+        }
     }
+    FlowEventLog events(eventOut);
+    AutoPlayer player;
+    const auto afterStep = [&] {
+        events.AfterStep(engine);
+        if (options.autoplay) {
+            player.AfterStep(engine);
+        }
+        return options.battles && events.BattlesEnded() >= *options.battles;
+    };
     if (options.scene) {
         std::string error;
         if (!OpenNamedScene(engine, *content, *options.scene, error)) {
@@ -156,7 +176,8 @@ int main(int argc, char** argv) {
         scenes.LoadSceneAsync(0);
     }
 
-    const int exitCode = options.headless ? RunHeadless(engine, options) : RunWindow(engine, options);
+    const int exitCode =
+        options.headless ? RunHeadless(engine, options, afterStep) : RunWindow(engine, options, afterStep);
     if (recorder && !recorder->WriteWav(*options.recordAudio)) {
         return EXIT_FAILURE;
     }

@@ -13,6 +13,7 @@
 #include "game/GameEnvironment.h"
 #include "game/GameMetrics.h"
 #include "game/Player.h"
+#include "hangar/PlayerTrainSave.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/Prototype.h"
 #include "platform/content/SceneManager.h"
@@ -20,6 +21,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/input/Input.h"
 #include "platform/input/Key.h"
+#include "platform/services/PreferenceStore.h"
 #include "statemachine/StateMachineRoutine.h"
 #include "ui/UISettings.h"
 
@@ -127,7 +129,8 @@ void GameManager::StartGame() {
             GetSceneObject().Name());
         return;
     }
-    playerTrainData_ = constructor->GetTrainData(kPlayerTeam, initial->GetTrain());
+    playerTrainData_ = PlayerTrainSave::LoadTrainData(GetEngine().Global<platform::PreferenceStore>(),
+                                                      *constructor, kPlayerTeam, initial->GetTrain());
     stateMachine_->SetState(std::make_shared<GameState_Hangar>(*constructor, playerTrainData_));
 }
 
@@ -193,7 +196,8 @@ void GameManager::CompleteBattle(bool isWin) {
 }
 
 void GameManager::OnUpdate() {
-    if (platform::Input::GetKeyDown(platform::Key::Escape)) {
+    if (platform::Input::GetKeyDown(platform::Key::Escape) ||
+        platform::Input::GetKeyDown(platform::Key::Back)) {
         OpenSettings();
     }
 }

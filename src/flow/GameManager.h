@@ -26,7 +26,8 @@ class TrainData;
 
 // The spine of a run: lives for the whole of it, runs the "Game" machine and decides from the
 // stored progress where the player goes next: the next scenario battle, the same one again,
-// or the hangar. Escape and losing the window's focus open the loaded scene's settings.
+// or the hangar. Escape, the phone's back key and losing the window's focus open the loaded
+// scene's settings.
 class GameManager : public PersistentSceneSingleton<GameManager>, public IScenarioFlow {
 public:
     // Skips the scenarios and opens the hangar at start-up.

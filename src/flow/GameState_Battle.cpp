@@ -3,7 +3,9 @@
 #include "assembly/TrainConstructor.h"
 #include "audio/AudioManager.h"
 #include "battle/Battle.h"
+#include "battle/BattleSelector.h"
 #include "data/TrainData.h"
+#include "flow/BattleSettingsPanel.h"
 #include "flow/CoveredSceneLoad.h"
 #include "flow/GameManager.h"
 #include "platform/content/SceneManager.h"
@@ -11,6 +13,7 @@
 #include "platform/core/Log.h"
 #include "platform/routine/Waits.h"
 #include "statemachine/StateMachineRoutine.h"
+#include "ui/UISettings.h"
 
 namespace railguard {
 
@@ -26,8 +29,8 @@ platform::Routine GameState_Battle::Enter() {
     if (AudioManager* audio = AudioManager::Instance()) {
         audio->PlayMusicWithCrossFade("Battle", 1.0f);
     }
-    battle_ =
-        platform::Engine::Current().Global<platform::SceneManager>().FindObjectOfType<railguard::Battle>();
+    const platform::SceneManager& scenes = platform::Engine::Current().Global<platform::SceneManager>();
+    battle_ = scenes.FindObjectOfType<railguard::Battle>();
     railguard::Battle* battle = battle_.Get();
     TrainConstructor* constructor = trainConstructor_.Get();
     if (!battle || !constructor) {
@@ -38,6 +41,14 @@ platform::Routine GameState_Battle::Enter() {
         co_return;
     }
     battle->SetScenarioFlow(GameManager::Instance());
+    if (BattleSelector* selector = scenes.FindObjectOfType<BattleSelector>()) {
+        battle->SetSelection(selector);
+    }
+    if (UISettings* settings = scenes.FindObjectOfType<UISettings>(true)) {
+        BattleSettingsPanel& panel = settings->GetSceneObject().AddComponent<BattleSettingsPanel>();
+        panel.Init(*settings);
+        battle->SetSettings(&panel);
+    }
     battle->Init(*constructor, trainData_, enemyTrainsData_);
     exitToken_ = battle->OnExit.Subscribe([](const std::shared_ptr<railguard::TrainData>&) {
         if (GameManager* manager = GameManager::Instance()) {

@@ -1,12 +1,12 @@
 #include "hangar/CarriageSlotSelector.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
 #include "assembly/Carriage.h"
-#include "hangar/CameraGlide.h"
+#include "data/CarriageData.h"
 #include "platform/content/ComponentRegistry.h"
-#include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 
 namespace railguard {
@@ -17,21 +17,7 @@ const platform::ComponentRegistration<CarriageSlotSelector> kRegistration("Carri
 
 void CarriageSlotSelector::Init(Carriage& carriage) {
     currentCarriage_ = &carriage;
-    if (uiElement) {
-        // The panel may outlive this selector: its buttons then do nothing.
-        platform::Ref<CarriageSlotSelector> self(this);
-        uiElement->Init(
-            [self] {
-                if (CarriageSlotSelector* s = self.Get()) {
-                    s->SelectLeft();
-                }
-            },
-            [self] {
-                if (CarriageSlotSelector* s = self.Get()) {
-                    s->SelectRight();
-                }
-            });
-    }
+    BindButtons();
     selectedIndex_ = 0;
 }
 
@@ -45,31 +31,17 @@ void CarriageSlotSelector::SelectSlot(int index) {
         throw std::out_of_range("the carriage has no module slot " + std::to_string(index));
     }
     const glm::vec3 position = slot->GetTransform().Position();
-    GlideCamera(_camera.Get(), position + cameraOffset, swapDuration, swapEase);
+    GlideTo(position);
     OnSelectModuleSlot.Raise(carriage, carriage->GetModuleAt(index), position, index);
 }
 
-void CarriageSlotSelector::ShowUI(bool active) {
-    if (uiElement) {
-        uiElement->GetSceneObject().SetActive(active);
-    }
-}
-
-void CarriageSlotSelector::SelectLeft() {
-    if (selectedIndex_ < SlotCount() - 1) {
-        SelectSlot(++selectedIndex_);
-    }
-}
-
-void CarriageSlotSelector::SelectRight() {
-    if (selectedIndex_ > 0) {
-        SelectSlot(--selectedIndex_);
-    }
-}
-
-int CarriageSlotSelector::SlotCount() const {
+int CarriageSlotSelector::LastIndex() const {
     const Carriage* carriage = currentCarriage_.Get();
-    return carriage ? static_cast<int>(carriage->moduleSlots.size()) : 0;
+    if (!carriage) {
+        return -1;
+    }
+    // A slot is a place to edit only where the carriage has both its point and its data.
+    return static_cast<int>(std::min(carriage->moduleSlots.size(), carriage->Data()->Slots().size())) - 1;
 }
 
 }  // namespace railguard

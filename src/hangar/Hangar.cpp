@@ -6,7 +6,10 @@
 #include "assembly/TrainConstructor.h"
 #include "data/TrainData.h"
 #include "hangar/HangarState_HandleTrainCarriages.h"
+#include "hangar/PlayerTrainSave.h"
 #include "platform/content/ComponentRegistry.h"
+#include "platform/content/SceneManager.h"
+#include "platform/services/PreferenceStore.h"
 
 namespace railguard {
 
@@ -38,10 +41,19 @@ void Hangar::Init(const railguard::TrainConstructor& trainConstructor, std::shar
         availableItems_->emplace_back(item);
     }
 
+    if (!uiSettings) {
+        uiSettings =
+            GetEngine().Global<platform::SceneManager>().FindObjectOfType<railguard::UISettings>(true);
+    }
+    if (UISettings* settings = uiSettings.Get()) {
+        // In the hangar the overlay offers only its close button and the sound toggles.
+        settings->Hide();
+        settings->Set(nullptr);
+    }
+
     if (uiElement) {
         // The screen may outlive this controller: its buttons then do nothing.
         platform::Ref<Hangar> self(this);
-        // The settings overlay is the screens' own; until it is wired the button only taps.
         uiElement->Init(
             [self] {
                 if (Hangar* h = self.Get()) {
@@ -53,7 +65,12 @@ void Hangar::Init(const railguard::TrainConstructor& trainConstructor, std::shar
                     h->ToScenario();
                 }
             },
-            nullptr);
+            [self] {
+                Hangar* h = self.Get();
+                if (UISettings* settings = h ? h->uiSettings.Get() : nullptr) {
+                    settings->Show();
+                }
+            });
     }
 
     stateMachine_ = std::make_unique<VeyTools::StateMachineRoutine>("Hangar", *this);
@@ -70,6 +87,16 @@ void Hangar::ToBattle() {
     if (data->IsOnline() && data->IsAssembled()) {
         OnToBattle.Raise(data);
     }
+}
+
+void Hangar::SaveTrain() const {
+    const Train* train = currentTrain_.Get();
+    if (!train || !train->Data()) {
+        return;
+    }
+    PlayerTrainSave save(GetEngine().Global<platform::PreferenceStore>());
+    save.SetTrain(*train->Data());
+    save.Save();
 }
 
 void Hangar::ToScenario() {

@@ -18,6 +18,7 @@
 #include "platform/core/Transform.h"
 #include "statemachine/StateMachineRoutine.h"
 #include "ui/UIHangar.h"
+#include "ui/UISettings.h"
 
 namespace railguard {
 
@@ -35,6 +36,9 @@ public:
     using ItemList = std::vector<platform::Ref<CarriageItemBase>>;
 
     platform::Ref<railguard::UIHangar> uiElement;
+    // The settings overlay the settings button opens; when the scene does not name one, Init
+    // takes the first overlay the loaded scene holds, shown or hidden.
+    platform::Ref<railguard::UISettings> uiSettings;
     platform::Ref<railguard::TrainCarriageSelector> trainCarriageSelector;
     platform::Ref<railguard::CarriageSelector> carriageSelector;
     platform::Ref<railguard::CarriageSlotSelector> carriageSlotSelector;
@@ -47,6 +51,7 @@ public:
     template <class V>
     void VisitFields(V& v) {
         v("uiElement", uiElement);
+        v("uiSettings", uiSettings);
         v("trainCarriageSelector", trainCarriageSelector);
         v("carriageSelector", carriageSelector);
         v("carriageSlotSelector", carriageSlotSelector);
@@ -83,6 +88,9 @@ public:
     railguard::ModuleSelector* ModuleSelector() const { return moduleSelector.Get(); }
     railguard::CarriageDescription* CarriageDescription() const { return carriageDescription.Get(); }
     railguard::ModuleDescription* ModuleDescription() const { return moduleDescription.Get(); }
+
+    // Keeps the train as it stands now as the player's train, for the next run and battle.
+    void SaveTrain() const;
 
 private:
     void ToBattle();

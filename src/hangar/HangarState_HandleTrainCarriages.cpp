@@ -14,7 +14,7 @@ namespace railguard {
 namespace {
 
 // Opens the slots of the carriage at the selected position; the empty place behind the last
-// carriage has none to open.
+// carriage, and a carriage built without slots, have none to open.
 void ToCarriageState(const platform::Ref<Hangar>& hangarRef) {
     Hangar* hangar = hangarRef.Get();
     if (!hangar || !hangar->CurrentTrain() || !hangar->TrainCarriageSelector() || !hangar->StateMachine()) {
@@ -22,7 +22,7 @@ void ToCarriageState(const platform::Ref<Hangar>& hangarRef) {
     }
     Carriage* carriage =
         hangar->CurrentTrain()->GetCarriageAt(hangar->TrainCarriageSelector()->SelectedIndex());
-    if (!carriage) {
+    if (!carriage || carriage->Data()->Slots().empty()) {
         return;
     }
     hangar->StateMachine()->SetState(std::make_shared<HangarState_HandleCarriageSlots>(*hangar, *carriage));
@@ -127,6 +127,7 @@ void HangarState_HandleTrainCarriages::CarriageSelector_OnInstallTrainCarriage(C
     }
     train->ChangeCarriage(positionIndex, *carriage);
     train->ConnectCarriages();
+    Hangar()->SaveTrain();
 }
 
 void HangarState_HandleTrainCarriages::CarriageSelector_OnUninstallTrainCarriage(int positionIndex) {
@@ -136,6 +137,7 @@ void HangarState_HandleTrainCarriages::CarriageSelector_OnUninstallTrainCarriage
     }
     train->UninstallCarriageAt(positionIndex);
     train->ConnectCarriages();
+    Hangar()->SaveTrain();
     if (TrainCarriageSelector* trainSelector = Hangar()->TrainCarriageSelector()) {
         trainSelector->SetIndex(positionIndex - 1);
     }
@@ -148,6 +150,7 @@ void HangarState_HandleTrainCarriages::CarriageSelector_OnSwapCarriages(int from
         return;
     }
     train->ConnectCarriages();
+    Hangar()->SaveTrain();
     if (TrainCarriageSelector* trainSelector = Hangar()->TrainCarriageSelector()) {
         trainSelector->SetIndex(toPositionIndex);
     }

@@ -6,9 +6,7 @@
 
 #include "assembly/Carriage.h"
 #include "assembly/Train.h"
-#include "hangar/CameraGlide.h"
 #include "platform/content/ComponentRegistry.h"
-#include "platform/core/SceneObject.h"
 
 namespace railguard {
 
@@ -18,21 +16,7 @@ const platform::ComponentRegistration<TrainCarriageSelector> kRegistration("Trai
 
 void TrainCarriageSelector::Init(Train& train) {
     currentTrain_ = &train;
-    if (uiElement) {
-        // The panel may outlive this selector: its buttons then do nothing.
-        platform::Ref<TrainCarriageSelector> self(this);
-        uiElement->Init(
-            [self] {
-                if (TrainCarriageSelector* s = self.Get()) {
-                    s->SelectLeft();
-                }
-            },
-            [self] {
-                if (TrainCarriageSelector* s = self.Get()) {
-                    s->SelectRight();
-                }
-            });
-    }
+    BindButtons();
 }
 
 void TrainCarriageSelector::SelectCarriage(int index) {
@@ -55,34 +39,16 @@ void TrainCarriageSelector::SelectCarriage(int index) {
         }
         position = previous->Position() + glm::vec3(0.0f, 0.0f, -1.0f) * previous->Size();
     }
-    GlideCamera(_camera.Get(), position + cameraOffset, swapDuration, swapEase);
+    GlideTo(position);
     OnSelectTrainCarriage.Raise(carriage, position, index);
 }
 
 void TrainCarriageSelector::SetIndex(int index) {
-    selectedIndex_ = std::clamp(index, 0, CarriageCount());
+    selectedIndex_ = std::clamp(index, 0, LastIndex());
     SelectCarriage(selectedIndex_);
 }
 
-void TrainCarriageSelector::ShowUI(bool active) {
-    if (uiElement) {
-        uiElement->GetSceneObject().SetActive(active);
-    }
-}
-
-void TrainCarriageSelector::SelectLeft() {
-    if (selectedIndex_ < CarriageCount()) {
-        SelectCarriage(++selectedIndex_);
-    }
-}
-
-void TrainCarriageSelector::SelectRight() {
-    if (selectedIndex_ > 0) {
-        SelectCarriage(--selectedIndex_);
-    }
-}
-
-int TrainCarriageSelector::CarriageCount() const {
+int TrainCarriageSelector::LastIndex() const {
     const Train* train = currentTrain_.Get();
     return train ? static_cast<int>(train->Carriages().size()) : 0;
 }

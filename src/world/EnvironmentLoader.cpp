@@ -15,6 +15,14 @@ constexpr int kKeptAfterFirst = 2;
 }  // namespace
 
 void EnvironmentLoader::OnStart() {
+    Prepare();
+}
+
+void EnvironmentLoader::Prepare() {
+    if (prepared_) {
+        return;
+    }
+    prepared_ = true;
     if (environmentPartPrototypes.empty() || !environmentPartPrototypes.front()) {
         platform::Log::Error("EnvironmentLoader on {}: environmentPartPrototypes has no tile to clone",
                              GetSceneObject().Name());
@@ -29,6 +37,9 @@ void EnvironmentLoader::OnStart() {
 }
 
 void EnvironmentLoader::OnTriggerEnter(platform::Collider&) {
+    // A scene that comes in while time runs has its physics stepped before its objects start,
+    // and the loader already overlaps the first tile's marker then.
+    Prepare();
     if (pool_) {
         AddPart();
     }

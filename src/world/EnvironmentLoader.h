@@ -45,12 +45,15 @@ public:
     void OnDestroy() override;
 
 private:
+    // Makes the pool and takes in the scene's tile, once.
+    void Prepare();
     void AddPart();
 
     std::unique_ptr<platform::ObjectPool<Environment>> pool_;
     std::deque<platform::Ref<Environment>> environmentParts_;
     int index_ = 0;
     platform::Ref<Environment> lastPart_;
+    bool prepared_ = false;
 };
 
 }  // namespace railguard

@@ -301,7 +301,7 @@ TEST_F(GameFlowTest, RunOnStartOpensTheHangarAndTheScenarioButtonReplaysTheSerie
     EXPECT_TRUE(Lines(data_.Path() / "analytics.jsonl").empty());
 }
 
-TEST_F(GameFlowTest, EscapeAndLosingTheWindowFocusOpenTheSceneSettingsAndStopGameTime) {
+TEST_F(GameFlowTest, EscapeTheBackKeyAndLosingTheWindowFocusOpenTheSceneSettingsAndStopGameTime) {
     Open(false);
     Manager()->OnStartControl();
     Settle();
@@ -310,12 +310,17 @@ TEST_F(GameFlowTest, EscapeAndLosingTheWindowFocusOpenTheSceneSettingsAndStopGam
     ASSERT_FALSE(settings->GetSceneObject().ActiveSelf());
 
     auto& input = engine().Global<platform::InputState>();
-    input.QueueKey(platform::Key::Escape, true);
-    Step();
-    input.QueueKey(platform::Key::Escape, false);
-    Step();
-    EXPECT_TRUE(settings->GetSceneObject().ActiveSelf());
-    EXPECT_EQ(engine().GetTime().timeScale, 0.0f);
+    for (const platform::Key key : {platform::Key::Escape, platform::Key::Back}) {
+        SCOPED_TRACE(static_cast<int>(key));
+        settings->Hide();
+        engine().GetTime().timeScale = 1.0f;
+        input.QueueKey(key, true);
+        Step();
+        input.QueueKey(key, false);
+        Step();
+        EXPECT_TRUE(settings->GetSceneObject().ActiveSelf());
+        EXPECT_EQ(engine().GetTime().timeScale, 0.0f);
+    }
 
     settings->Hide();
     engine().GetTime().timeScale = 1.0f;
@@ -333,5 +338,48 @@ TEST_F(GameFlowTest, ABuildListWithoutTheBattleSceneIsReportedAndTheCoverStillLi
         logCapture.HasError("scenes/Build: /scenes lists 2 scenes, so there is no scene of build index 2"));
     EXPECT_EQ(scenes().ActiveSceneIndex(), 0);
 }
+
+// A stored progress the game cannot follow, and what the log says about it.
+struct BadProgress {
+    const char* name;
+    const char* stored;
+    const char* logged;
+};
+
+void PrintTo(const BadProgress& bad, std::ostream* out) {
+    *out << bad.name;
+}
+
+class BadProgressFlowTest : public GameFlowTest, public ::testing::WithParamInterface<BadProgress> {};
+
+TEST_P(BadProgressFlowTest, StartsTheFirstScenarioAndSaysWhatItFound) {
+    {
+        platform::PreferenceStore store(prefs());
+        store.SetString("ScenarioProgress", GetParam().stored);
+        ASSERT_TRUE(store.Save());
+    }
+    Open(false);
+    EXPECT_TRUE(logCapture.HasError(GetParam().logged)) << ::testing::PrintToString(logCapture.errors);
+    Manager()->OnStartControl();
+    Settle();
+    EXPECT_EQ(Manager()->CurrentScenarioIndex(), 0);
+    EXPECT_NE(Manager()->GetCurrentScenario(), nullptr);
+    EXPECT_EQ(states, (std::vector<std::string>{"battle 1"})) << "the first scenario has one enemy";
+
+    // Winning it is saved over the bad entry.
+    CurrentBattle().Complete(true);
+    Settle();
+    EXPECT_EQ(SavedProgress(), Progress(1, false, false));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, BadProgressFlowTest,
+    ::testing::Values(BadProgress{"NotJson", R"({"ScenarioProgress": {"ScenarioIndex": 1,)",
+                                  "ScenarioIndex\": 1,"},
+                      BadProgress{"IndexAsText", R"({"ScenarioProgress": {"ScenarioIndex": "one"}})",
+                                  "/ScenarioProgress/ScenarioIndex"},
+                      BadProgress{"IndexPastTheList", R"({"ScenarioProgress": {"ScenarioIndex": 7}})",
+                                  "scenario 7 is past the 2"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -103,6 +103,21 @@ TEST_F(HangarStatesTest, TheTrainStateAndTheSlotsStateHandOverTheScreen) {
     EXPECT_EQ(hangar->CarriageSlotSelector()->SelectedIndex(), 0) << "every visit opens slot 0";
 }
 
+TEST_F(HangarStatesTest, ACarriageWithoutSlotsHasNoSlotsToOpen) {
+    // Carriage 2 has no slot at all.
+    Open(R"({"locomotiveID": 1, "carriages": [{"carriageID": 2}, {"carriageID": 1}]})");
+    Settle();
+    Tap(Key::ChangeState);
+    Step();
+    EXPECT_NE(Current<HangarState_HandleTrainCarriages>(), nullptr);
+    EXPECT_EQ(Caption("Screen/ChangeState"), "Overview carriage");
+
+    Tap(Key::TrainRear);
+    Tap(Key::ChangeState);
+    Step();
+    EXPECT_NE(Current<HangarState_HandleCarriageSlots>(), nullptr) << "the gun car behind it has slots";
+}
+
 TEST_F(HangarStatesTest, AnUninstalledItemStaysInPlaceAndAReplacedOneGoesBackUnderTheHangar) {
     Open(kOneGunCar);
     Tap(Key::ChangeState);
@@ -189,6 +204,16 @@ TEST_F(HangarStatesTest, TheBattleButtonHandsOnTheEditedDataOnlyForATrainThatMay
     EXPECT_EQ(battles[0], data);
     Tap(Key::Scenario);
     EXPECT_EQ(scenarios, 1);
+}
+
+TEST_F(HangarStatesTest, TheSettingsButtonOpensTheOverlayWhichStopsGameTime) {
+    Open(kGunAndBox);
+    railguard::UISettings* overlay = hangar->uiSettings.Get();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_FALSE(overlay->GetSceneObject().ActiveSelf()) << "the hangar opens with the overlay shut";
+    Tap(Key::Settings);
+    EXPECT_TRUE(overlay->GetSceneObject().ActiveSelf());
+    EXPECT_EQ(engine().GetTime().timeScale, 0.0f);
 }
 
 TEST_F(HangarStatesTest, ATapAfterTheHangarIsGoneReachesNoState) {

@@ -70,6 +70,8 @@ enum class Key {
     F10,
     F11,
     F12,
+    // The back key of a phone (Android's).
+    Back,
     Count
 };
 

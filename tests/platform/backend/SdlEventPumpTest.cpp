@@ -123,4 +123,16 @@ TEST_F(SdlEventPumpTest, KeysFingersFocusAndQuitArriveAsTheEngineExpects) {
     EXPECT_FALSE(pump->Pump());
 }
 
+// A phone's back key opens the settings like Escape, so it must reach the game as a key.
+TEST_F(SdlEventPumpTest, ThePhonesBackKeyArrivesAsTheBackKey) {
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.scancode = SDL_SCANCODE_AC_BACK;
+    key.key.keysym.sym = SDLK_AC_BACK;
+    Push(key);
+    ASSERT_TRUE(Frame());
+    EXPECT_TRUE(input.GetKeyDown(Key::Back));
+    EXPECT_FALSE(input.GetKeyDown(Key::Escape));
+}
+
 }  // namespace

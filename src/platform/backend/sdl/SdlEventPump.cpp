@@ -30,6 +30,8 @@ std::optional<Key> ToKey(SDL_Keycode code) {
             return Key::Return;
         case SDLK_ESCAPE:
             return Key::Escape;
+        case SDLK_AC_BACK:
+            return Key::Back;
         case SDLK_TAB:
             return Key::Tab;
         case SDLK_BACKSPACE:
