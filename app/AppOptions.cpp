@@ -93,6 +93,12 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
     app.add_option("--player", options.battlePlayer, "The train preset the player fights with in --battle");
     auto* scenario = app.add_option("--scenario", options.scenario, "Fight scenario N's battle (from 0)");
     scenario->excludes(battleOption);
+    auto* simulate = app.add_option("--simulate", options.simulateRuns,
+                                    "Fight the --battle or --scenario battle RUNS times headless, with seeds "
+                                    "1..RUNS, and print one JSON summary");
+    auto* jobs = app.add_option("--jobs", options.jobs,
+                                "Battles --simulate fights at once (default: one per core; more than RUNS "
+                                "fights RUNS at once)");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -128,6 +134,37 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
     if (options.battlePlayer && !options.battle) {
         std::cerr << "--player needs --battle\n";
         return kUsageError;
+    }
+    if (simulate->count() > 0) {
+        if (*options.simulateRuns < 1) {
+            std::cerr << "--simulate: RUNS must be at least 1\n";
+            return kUsageError;
+        }
+        if (!options.battle && !options.scenario) {
+            std::cerr << "--simulate needs --battle or --scenario\n";
+            return kUsageError;
+        }
+        // Each battle chooses its own seed and runs to its end.
+        for (const auto* fixed : {seed, app.get_option("--frames"), app.get_option("--seconds"),
+                                  app.get_option("--screenshot"), app.get_option("--record-audio")}) {
+            if (fixed->count() > 0) {
+                std::cerr << "--simulate picks the seeds and runs every battle to its end; it cannot be "
+                             "used with "
+                          << fixed->get_name() << "\n";
+                return kUsageError;
+            }
+        }
+        options.headless = true;
+    }
+    if (jobs->count() > 0) {
+        if (simulate->count() == 0) {
+            std::cerr << "--jobs needs --simulate\n";
+            return kUsageError;
+        }
+        if (options.jobs < 1) {
+            std::cerr << "--jobs: J must be at least 1\n";
+            return kUsageError;
+        }
     }
     if ((options.battle || options.scenario) && options.scene) {
         std::cerr << "--battle and --scenario open the battle scene; they cannot be used with --scene\n";

@@ -30,6 +30,10 @@ struct AppOptions {
     std::vector<std::string> battleEnemies;
     std::optional<std::string> battlePlayer;
     std::optional<int> scenario;
+    // --simulate RUNS: fight the --battle or --scenario battle with seeds 1..RUNS, --jobs at
+    // a time (0: one per core), and print one summary.
+    std::optional<int> simulateRuns;
+    int jobs = 0;
 };
 
 // Parses the command line. Returns the exit code to leave with when the program should not

@@ -2,12 +2,14 @@
 
 #include <deque>
 #include <iosfwd>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "AppOptions.h"
+#include "combat/WeaponStats.h"
 #include "platform/content/AssetDatabase.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Ref.h"
@@ -15,6 +17,7 @@
 namespace railguard {
 class Battle;
 class InitialTrainTemplate;
+class PlugableCollection;
 }  // namespace railguard
 
 // A battle fought straight from the command line (--battle, --scenario): the trains it names,
@@ -46,6 +49,8 @@ private:
 
     const railguard::InitialTrainTemplate* player_ = nullptr;
     std::vector<const railguard::InitialTrainTemplate*> enemies_;
+    // Names the modules in the result line's per-module counts.
+    const railguard::PlugableCollection* plugables_ = nullptr;
     std::string playerName_;
     std::vector<std::string> enemyNames_;
     platform::Ref<railguard::Battle> battle_;
@@ -57,4 +62,5 @@ private:
     std::vector<Tally> enemyTallies_;
     double lastPlayerTaken_ = 0.0;
     double lastEnemyTaken_ = 0.0;
+    std::map<railguard::DamageSource, railguard::WeaponStats::Count> moduleCounts_;
 };

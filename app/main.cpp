@@ -7,6 +7,7 @@
 
 #include "AppOptions.h"
 #include "BattleLaunch.h"
+#include "BattleSimulator.h"
 #include "HeadlessLoop.h"
 #include "SceneFile.h"
 #include "WindowLoop.h"
@@ -103,6 +104,9 @@ int main(int argc, char** argv) {
         battle = BattleLaunch::Resolve(*content, options, std::cerr, exitCode);
         if (!battle) {
             return exitCode;
+        }
+        if (options.simulateRuns) {
+            return BattleSimulator::Run(options, contentDir, std::cout, std::cerr);
         }
     }
     platform::Engine engine(seed);
