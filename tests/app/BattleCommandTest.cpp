@@ -24,6 +24,8 @@ protected:
     BattleCommandTest() {
         content_.CopyFrom(RAILGUARD_SOURCE_CONTENT_DIR);
         nlohmann::json presets = Read("data/TrainPresets.json");
+        // Three presets, whatever the shipped list holds, so that the numbers below stay unused.
+        presets["trains"].erase(presets["trains"].begin() + 3, presets["trains"].end());
         for (auto& train : presets["trains"]) {
             StripToCargo(train);
         }
