@@ -141,4 +141,13 @@ TEST_F(BattleCommandTest, BadInputIsRefusedBeforeTheBattle) {
     }
 }
 
+// A train that cannot be built stops the simulation with the reason, not a summary or a hang.
+TEST_F(BattleCommandTest, SimulatingATrainThatCannotBeBuiltSaysWhy) {
+    const GameRun run = Battle("--simulate 6 --battle 3 --jobs 2");
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("prototypes/BareModule.json"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("failed"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("\"runs\""), std::string::npos) << run.output;
+}
+
 }  // namespace
