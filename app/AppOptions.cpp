@@ -93,6 +93,12 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
     app.add_option("--player", options.battlePlayer, "The train preset the player fights with in --battle");
     auto* scenario = app.add_option("--scenario", options.scenario, "Fight scenario N's battle (from 0)");
     scenario->excludes(battleOption);
+    std::string playerAbilities;
+    auto* playerAbilitiesOption =
+        app.add_option("--player-abilities", playerAbilities,
+                       "Who uses the player's abilities in --battle or --scenario: manual (the buttons and "
+                       "keys, the default) or auto (the enemy AI's rule)")
+            ->check(CLI::IsMember({"manual", "auto"}));
     auto* simulate = app.add_option("--simulate", options.simulateRuns,
                                     "Fight the --battle or --scenario battle RUNS times headless, with seeds "
                                     "1..RUNS, and print one JSON summary");
@@ -165,6 +171,11 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
             std::cerr << "--jobs: J must be at least 1\n";
             return kUsageError;
         }
+    }
+    options.playerAbilitiesAuto = playerAbilities == "auto";
+    if (playerAbilitiesOption->count() > 0 && !options.battle && !options.scenario) {
+        std::cerr << "--player-abilities needs --battle or --scenario\n";
+        return kUsageError;
     }
     if ((options.battle || options.scenario) && options.scene) {
         std::cerr << "--battle and --scenario open the battle scene; they cannot be used with --scene\n";

@@ -30,6 +30,8 @@ struct AppOptions {
     std::vector<std::string> battleEnemies;
     std::optional<std::string> battlePlayer;
     std::optional<int> scenario;
+    // --player-abilities auto: the player's abilities are used by the enemy AI's rule.
+    bool playerAbilitiesAuto = false;
     // --simulate RUNS: fight the --battle or --scenario battle with seeds 1..RUNS, --jobs at
     // a time (0: one per core), and print one summary.
     std::optional<int> simulateRuns;

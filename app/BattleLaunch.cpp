@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "assembly/TrainConstructor.h"
+#include "battle/AbilityAutopilot.h"
 #include "battle/Battle.h"
 #include "battle/BattleSelector.h"
 #include "combat/DamageTally.h"
@@ -53,6 +54,7 @@ std::optional<BattleLaunch> BattleLaunch::Resolve(const platform::AssetDatabase&
                                                   int& exitCode) {
     BattleLaunch launch;
     launch.plugables_ = content.Get<railguard::PlugableCollection>(kPlugablesAsset);
+    launch.playerAbilitiesAuto_ = options.playerAbilitiesAuto;
     if (options.scenario) {
         const auto* scenarios = content.Get<railguard::ScenarioPresets>(kScenarioPresetsAsset);
         if (!scenarios) {
@@ -171,8 +173,15 @@ std::optional<int> BattleLaunch::Start(platform::Engine& engine, std::ostream& e
         errors << "The battle cannot start: a train cannot be built; see the log\n";
         return kContentError;
     }
+    if (playerAbilitiesAuto_) {
+        railguard::AbilityAutopilot::AddTo(*battle->PlayerTrain());
+    }
     battle_ = battle;
     enemyTallies_.assign(enemies_.size(), Tally{});
+    playerUses_ = std::make_unique<railguard::AbilityUses>(*battle->PlayerTrain());
+    for (const auto& enemy : battle->EnemyTrains()) {
+        enemyUses_.push_back(enemy ? std::make_unique<railguard::AbilityUses>(*enemy) : nullptr);
+    }
     auto outcome = outcome_;
     battle->OnComplete.Subscribe([outcome](bool isWin, std::shared_ptr<railguard::TrainData>) {
         if (!outcome->has_value()) {
@@ -227,8 +236,17 @@ std::string BattleLaunch::ResultLine(double wallSeconds) const {
                            {"intercepts", count.intercepts},
                            {"damageDealt", count.damage}});
     }
-    const auto train = [](const std::string& name, const Tally& tally) {
-        return nlohmann::json{{"train", name}, {"damageDealt", tally.dealt}, {"damageTaken", tally.taken}};
+    const auto train = [](const std::string& name, const Tally& tally, const railguard::AbilityUses* uses) {
+        nlohmann::json abilities = nlohmann::json::object();
+        if (uses) {
+            for (const auto& [kind, count] : uses->Counts()) {
+                abilities[kind] = count;
+            }
+        }
+        return nlohmann::json{{"train", name},
+                              {"damageDealt", tally.dealt},
+                              {"damageTaken", tally.taken},
+                              {"abilities", abilities}};
     };
     nlohmann::json line;
     line["result"] =
@@ -236,10 +254,11 @@ std::string BattleLaunch::ResultLine(double wallSeconds) const {
     line["waves"] = waves_;
     line["simulatedSeconds"] = simulatedSeconds_;
     line["wallSeconds"] = wallSeconds;
-    line["player"] = train(playerName_, playerTally_);
+    line["player"] = train(playerName_, playerTally_, playerUses_.get());
     nlohmann::json enemies = nlohmann::json::array();
     for (std::size_t i = 0; i < enemyTallies_.size(); ++i) {
-        enemies.push_back(train(enemyNames_[i], enemyTallies_[i]));
+        enemies.push_back(
+            train(enemyNames_[i], enemyTallies_[i], i < enemyUses_.size() ? enemyUses_[i].get() : nullptr));
     }
     line["enemies"] = enemies;
     line["modules"] = modules;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "AppOptions.h"
+#include "battle/AbilityUses.h"
 #include "combat/WeaponStats.h"
 #include "platform/content/AssetDatabase.h"
 #include "platform/core/Engine.h"
@@ -38,7 +39,8 @@ public:
     bool AfterStep(platform::Engine& engine);
 
     // The outcome as one JSON line: "win", "lose", "timeout", or "stopped" when the run ended
-    // before the battle did.
+    // before the battle did; for each train also how often each kind of its abilities went
+    // off.
     std::string ResultLine(double wallSeconds) const;
 
 private:
@@ -55,11 +57,14 @@ private:
     std::vector<std::string> enemyNames_;
     platform::Ref<railguard::Battle> battle_;
     std::shared_ptr<std::optional<bool>> outcome_ = std::make_shared<std::optional<bool>>();
+    bool playerAbilitiesAuto_ = false;
     bool timedOut_ = false;
     double simulatedSeconds_ = 0.0;
     int waves_ = 0;
     Tally playerTally_;
     std::vector<Tally> enemyTallies_;
+    std::unique_ptr<railguard::AbilityUses> playerUses_;
+    std::vector<std::unique_ptr<railguard::AbilityUses>> enemyUses_;
     double lastPlayerTaken_ = 0.0;
     double lastEnemyTaken_ = 0.0;
     std::map<railguard::DamageSource, railguard::WeaponStats::Count> moduleCounts_;

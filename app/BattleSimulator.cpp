@@ -53,6 +53,9 @@ std::vector<std::string> ChildArguments(const AppOptions& options, const std::fi
             arguments.insert(arguments.end(), {"--player", *options.battlePlayer});
         }
     }
+    if (options.playerAbilitiesAuto) {
+        arguments.insert(arguments.end(), {"--player-abilities", "auto"});
+    }
     return arguments;
 }
 

@@ -16,6 +16,13 @@ bool SimulationSummary::Add(std::uint32_t seed, const nlohmann::json& result) {
         return false;
     }
     battles_.push_back({seed, result["result"].get<std::string>(), result["simulatedSeconds"].get<double>()});
+    if (const auto player = result.find("player"); player != result.end() && player->is_object()) {
+        if (const auto uses = player->find("abilities"); uses != player->end() && uses->is_object()) {
+            for (const auto& [kind, count] : uses->items()) {
+                playerAbilities_[kind] += count.is_number_integer() ? count.get<std::int64_t>() : 0;
+            }
+        }
+    }
     if (const auto found = result.find("modules"); found != result.end() && found->is_array()) {
         for (const auto& module : *found) {
             ModuleTotal& total =
@@ -91,6 +98,7 @@ nlohmann::json SimulationSummary::ToJson(int jobs, double wallSeconds) const {
                            {"damagePerBattle", runs > 0 ? total.damage / runs : 0.0}});
     }
     summary["modules"] = modules;
+    summary["playerAbilities"] = playerAbilities_;
     summary["battles"] = each;
     return summary;
 }

@@ -37,4 +37,6 @@ private:
     std::vector<Battle> battles_;
     // By side ("player", "enemy") and module name.
     std::map<std::pair<std::string, std::string>, ModuleTotal> modules_;
+    // How often each kind of the player's abilities went off, over every battle.
+    std::map<std::string, std::int64_t> playerAbilities_;
 };

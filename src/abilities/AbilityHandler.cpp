@@ -37,6 +37,7 @@ bool AbilityHandler::ActivateAbility() {
         generator->RemoveEnergy(cost);
     }
     StartCooldown();
+    OnFire.Raise();
     return true;
 }
 

@@ -32,6 +32,8 @@ public:
     platform::Event<float, float> OnTickCooldown;
     platform::Event<bool> OnActivate;
     platform::Event<bool> OnJammed;
+    // After each activation that fired, once its energy is spent and its cooldown started.
+    platform::Event<> OnFire;
 
     template <class V>
     void VisitFields(V&) {}

@@ -24,6 +24,9 @@ void Jammer::SetIsActive(bool value) {
             jammable->SetIsJammed(value);
         }
     }
+    if (value) {
+        OnJam.Raise();
+    }
 }
 
 void Jammer::SetTargets(std::vector<IJammable*> targets) {

@@ -6,6 +6,7 @@
 #include "abilities/IJammable.h"
 #include "combat/IEnabled.h"
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 #include "world/Rotate.h"
 
@@ -17,6 +18,9 @@ class Jammer : public platform::Behaviour, public IEnabled {
 public:
     // The part that spins while jamming.
     platform::Ref<Rotate> rotate;
+
+    // Each time it starts jamming abilities it holds.
+    platform::Event<> OnJam;
 
     template <class V>
     void VisitFields(V& v) {

@@ -10,6 +10,7 @@
 #include "platform/core/Transform.h"
 #include "platform/routine/Waits.h"
 #include "ui/UIBattleMessages.h"
+#include "world/TrainCamera.h"
 
 namespace railguard {
 
@@ -19,6 +20,9 @@ constexpr float kArrivalLeft = -10.0f;
 constexpr float kArrivalAhead = 5.0f;
 constexpr float kCountdownStep = 1.0f;
 constexpr float kFinishOffStep = 0.2f;
+constexpr float kWaveBannerTime = 1.0f;
+constexpr float kAfterWaveBanner = 0.5f;
+constexpr glm::vec3 kEnemyLookOffset{0.0f, 0.0f, -2.0f};
 
 // The player's train's z, read anew on every test of the arriving train's adjustment.
 float PlayerZ(const platform::Ref<Train>& player, float last) {
@@ -107,6 +111,24 @@ platform::Routine BattleState::WaitUntilMoving(platform::Ref<Train> train) {
         return !t || !t->Mover() || t->Mover()->CurrentState() == TrainMoverState::Moving;
     };
     co_await platform::WaitUntil(moving);
+}
+
+platform::Routine BattleState::SettleArrival(platform::Ref<Train> arriving, bool waveAnnounced) {
+    if (waveAnnounced) {
+        co_await platform::WaitForSeconds(kWaveBannerTime);
+        if (GetBattle() && GetBattle()->Messages()) {
+            GetBattle()->Messages()->HideWave();
+        }
+        co_await platform::WaitForSeconds(kAfterWaveBanner);
+    }
+    co_await WaitUntilMoving(arriving);
+    if (!GetBattle() || !arriving) {
+        co_return;
+    }
+    if (TrainCamera* camera = GetBattle()->Camera()) {
+        camera->LookAt(arriving->LookPoint());
+        camera->SetLookAtOffset(kEnemyLookOffset);
+    }
 }
 
 }  // namespace railguard

@@ -33,6 +33,9 @@ protected:
     platform::Routine FinishOff(platform::Ref<Train> beaten);
     // Until the train's mover is running normally, or the train is gone.
     platform::Routine WaitUntilMoving(platform::Ref<Train> train);
+    // Takes down the wave banner a second after it went up (when the wave was announced),
+    // waits until the arriving train runs level, and turns the camera on it.
+    platform::Routine SettleArrival(platform::Ref<Train> arriving, bool waveAnnounced);
 
 private:
     platform::Ref<railguard::Battle> battle_;

@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include <glm/vec3.hpp>
-
 #include "assembly/Train.h"
 #include "battle/Battle.h"
 #include "battle/BattleState_Fight.h"
@@ -22,8 +20,6 @@
 namespace railguard {
 
 namespace {
-
-constexpr glm::vec3 kEnemyLookOffset{0.0f, 0.0f, -2.0f};
 
 void StartRegeneration(Train* train) {
     if (train && train->Locomotive() && train->Locomotive()->EnergyGenerator()) {
@@ -76,23 +72,13 @@ platform::Routine BattleState_Prepare::Enter() {
         }
         BringIn(*enemy, *player, enemy->Length());
     }
-    if (GetBattle() && GetBattle()->MaxWaves() >= 2) {
-        if (GetBattle()->Messages()) {
-            GetBattle()->Messages()->ShowWave(GetBattle()->CurrentWave());
-        }
-        co_await platform::WaitForSeconds(1.0f);
-        if (GetBattle() && GetBattle()->Messages()) {
-            GetBattle()->Messages()->HideWave();
-        }
-        co_await platform::WaitForSeconds(0.5f);
+    const bool showWave = GetBattle() && GetBattle()->MaxWaves() >= 2;
+    if (showWave && GetBattle()->Messages()) {
+        GetBattle()->Messages()->ShowWave(GetBattle()->CurrentWave());
     }
-    co_await WaitUntilMoving(enemy);
+    co_await SettleArrival(enemy, showWave);
     if (!GetBattle() || !enemy) {
         co_return;
-    }
-    if (TrainCamera* camera = GetBattle()->Camera()) {
-        camera->LookAt(enemy->LookPoint());
-        camera->SetLookAtOffset(kEnemyLookOffset);
     }
 
     if (IScenarioFlow* flow = GetBattle()->ScenarioFlow(); flow && !flow->ScenariosIsComplete()) {

@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include <glm/vec3.hpp>
-
 #include "assembly/Train.h"
 #include "battle/Battle.h"
 #include "battle/BattleState_Fight.h"
@@ -11,15 +9,8 @@
 #include "platform/routine/Waits.h"
 #include "statemachine/StateMachineRoutine.h"
 #include "ui/UIBattleMessages.h"
-#include "world/TrainCamera.h"
 
 namespace railguard {
-
-namespace {
-
-constexpr glm::vec3 kEnemyLookOffset{0.0f, 0.0f, -2.0f};
-
-}  // namespace
 
 BattleState_WaitNextEnemy::BattleState_WaitNextEnemy(railguard::Battle& battle, Train& playerTrain,
                                                      Train& beatenTrain)
@@ -46,22 +37,13 @@ platform::Routine BattleState_WaitNextEnemy::Enter() {
         const float length = beatenTrain_ ? beatenTrain_->Length() : arriving->Length();
         BringIn(*arriving, *player, length);
         GetBattle()->IncrementWave();
-        if (GetBattle()->Messages()) {
-            GetBattle()->Messages()->ShowWave(GetBattle()->CurrentWave());
-        }
     }
-    co_await platform::WaitForSeconds(1.0f);
-    if (GetBattle() && GetBattle()->Messages()) {
-        GetBattle()->Messages()->HideWave();
+    if (GetBattle()->Messages()) {
+        GetBattle()->Messages()->ShowWave(GetBattle()->CurrentWave());
     }
-    co_await platform::WaitForSeconds(0.5f);
-    co_await WaitUntilMoving(arriving);
+    co_await SettleArrival(arriving, true);
     if (!GetBattle() || !arriving) {
         co_return;
-    }
-    if (TrainCamera* camera = GetBattle()->Camera()) {
-        camera->LookAt(arriving->LookPoint());
-        camera->SetLookAtOffset(kEnemyLookOffset);
     }
     co_await Countdown();
     Train* player = playerTrain_.Get();

@@ -1,6 +1,5 @@
 #include "battle/EnemyAI.h"
 
-#include "abilities/AbilityHandler.h"
 #include "assembly/Train.h"
 #include "battle/TrainAbilities.h"
 #include "data/ValueData.h"
@@ -20,9 +19,7 @@ const platform::ComponentRegistration<EnemyAI> kRegistration("EnemyAI");
 void EnemyAI::Init(Train& train, Train& playerTrain) {
     currentTrain_ = &train;
     playerTrain_ = &playerTrain;
-    abilities_ = TrainAbilities(train);
-    currentAbility_ = nullptr;
-    hasPick_ = false;
+    abilities_.Init(TrainAbilities(train));
 }
 
 void EnemyAI::OnUpdate() {
@@ -34,20 +31,7 @@ void EnemyAI::OnUpdate() {
 }
 
 void EnemyAI::HandleAbilities() {
-    if (!hasPick_) {
-        if (!abilities_.empty()) {
-            const int index = GetEngine().GetRandom().Range(0, static_cast<int>(abilities_.size()));
-            currentAbility_ = abilities_[static_cast<std::size_t>(index)];
-            hasPick_ = true;
-        }
-        return;
-    }
-    AbilityHandler* ability = currentAbility_.Get();
-    // A handler destroyed with its module can never fire; the next frame picks again.
-    if (!ability || ability->ActivateAbility()) {
-        currentAbility_ = nullptr;
-        hasPick_ = false;
-    }
+    abilities_.Step(GetEngine().GetRandom());
 }
 
 void EnemyAI::HandleMovement() {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "battle/AbilityPicker.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
@@ -33,8 +34,10 @@ public:
     Train* CurrentTrain() const { return currentTrain_.Get(); }
     Train* PlayerTrain() const { return playerTrain_.Get(); }
     // None until one is picked, and between firing it and the next pick.
-    AbilityHandler* CurrentAbility() const { return currentAbility_.Get(); }
-    const std::vector<platform::Ref<AbilityHandler>>& ActiveAbilities() const { return abilities_; }
+    AbilityHandler* CurrentAbility() const { return abilities_.CurrentAbility(); }
+    const std::vector<platform::Ref<AbilityHandler>>& ActiveAbilities() const {
+        return abilities_.Abilities();
+    }
 
     void OnUpdate() override;
 
@@ -43,9 +46,7 @@ private:
 
     platform::Ref<Train> currentTrain_;
     platform::Ref<Train> playerTrain_;
-    std::vector<platform::Ref<AbilityHandler>> abilities_;
-    platform::Ref<AbilityHandler> currentAbility_;
-    bool hasPick_ = false;
+    AbilityPicker abilities_;
     bool isActive_ = false;
 };
 

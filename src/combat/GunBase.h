@@ -32,20 +32,7 @@ public:
 
     // Starts a salvo unless one is running. A switched-off gun (its module is dead) starts
     // none.
-    void Shoot(ITargetable& target) override {
-        if (!IsReady() || !Enabled()) {
-            return;
-        }
-        SetIsShooting(true);
-        if (shootingRoutine_) {
-            StopRoutine(shootingRoutine_);
-        }
-        shootingRoutine_ = StartRoutine(ShootRoutine(platform::Ref<ITargetable>(&target)));
-        // Nothing to run (no shoot data yet, or the gun's object is inactive): no salvo.
-        if (!shootingRoutine_) {
-            SetIsShooting(false);
-        }
-    }
+    void Shoot(ITargetable& target) override { StartSalvo(platform::Ref<ITargetable>(&target)); }
 
     void StopShooting() override {
         if (shootingRoutine_) {
@@ -66,6 +53,22 @@ protected:
     virtual platform::Routine ShootRoutine(platform::Ref<ITargetable> target) = 0;
 
     void SetDamageData(railguard::DamageData damageData) { damageData_ = std::move(damageData); }
+
+    // Shoot's work; a kind whose salvo needs no target may start one with none.
+    void StartSalvo(platform::Ref<ITargetable> target) {
+        if (!IsReady() || !Enabled()) {
+            return;
+        }
+        SetIsShooting(true);
+        if (shootingRoutine_) {
+            StopRoutine(shootingRoutine_);
+        }
+        shootingRoutine_ = StartRoutine(ShootRoutine(std::move(target)));
+        // Nothing to run (no shoot data yet, or the gun's object is inactive): no salvo.
+        if (!shootingRoutine_) {
+            SetIsShooting(false);
+        }
+    }
 
 private:
     platform::RoutineHandle shootingRoutine_;

@@ -19,6 +19,9 @@ namespace railguard {
 class ProjectileGun : public GunBase<ProjectileBase> {
 public:
     bool IsReady() const override { return !IsShooting(); }
+    // A salvo along the barrels as they point, for a gun that is never aimed (a barrage's
+    // fixed cannons); ignored like Shoot while a salvo runs.
+    void ShootAhead() { StartSalvo(nullptr); }
 
     // None until the gun is created with a projectile prototype.
     const platform::ObjectPool<ProjectileBase>* ProjectilePool() const { return projectilePool.get(); }

@@ -44,7 +44,12 @@ void StateMachineRoutine::Run() {
         return;
     }
     isRun_ = true;
-    routine = owner->StartRoutine(Routine());
+    const std::weak_ptr<const bool> alive = life_;
+    platform::RoutineHandle started = owner->StartRoutine(Routine());
+    // The first step runs inside StartRoutine, and a state may end the machine there.
+    if (!alive.expired()) {
+        routine = started;
+    }
 }
 
 platform::Routine StateMachineRoutine::Stop() {
@@ -68,6 +73,9 @@ void StateMachineRoutine::Abort() {
 }
 
 platform::Routine StateMachineRoutine::Routine() {
+    // A state's hooks may destroy the machine (its owner ends the fight, say). This frame then
+    // still runs up to its next wait, and must not read the machine on the way.
+    const std::weak_ptr<const bool> alive = life_;
     for (;;) {
         if (!isRun_) {
             co_return;
@@ -82,20 +90,32 @@ platform::Routine StateMachineRoutine::Routine() {
         nextState.reset();
         currentState_ = state;
         OnStateUpdated.Raise(*state);
+        if (alive.expired()) {
+            co_return;
+        }
         // An Abort made during this routine's first step (inside Run, before the handle to
         // stop it is known) shows only as the state having been dropped: end without Exit.
         if (currentState_ != state) {
             co_return;
         }
         co_await state->Enter();
+        if (alive.expired()) {
+            co_return;
+        }
         while (isRun_ && !nextState) {
             state->Update();
+            if (alive.expired()) {
+                co_return;
+            }
             co_await platform::NextFrame();
         }
         if (currentState_ != state) {
             co_return;
         }
         co_await state->Exit();
+        if (alive.expired()) {
+            co_return;
+        }
         state->StopAllRoutines();
         currentState_.reset();
     }

@@ -53,6 +53,8 @@ private:
     std::shared_ptr<SMRoutineState> nextState;
     bool isRun_ = false;
     std::shared_ptr<SMRoutineState> currentState_;
+    // Expires with the machine, so its routine can tell when a state's hook destroyed it.
+    std::shared_ptr<const bool> life_ = std::make_shared<const bool>(true);
 };
 
 }  // namespace VeyTools

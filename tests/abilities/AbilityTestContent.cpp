@@ -11,11 +11,15 @@ namespace abilitiestest {
 
 namespace {
 
-// One cannon of a barrage flank: muzzle `name` at `x` facing `yaw`, its line beside it.
-std::string Muzzle(const std::string& name, float x, float yaw) {
+// One cannon of a barrage flank: a cannon `name` at `x` facing `yaw`, its line beside it.
+std::string BarrageGun(const std::string& name, float x, float yaw) {
     return R"({"name": ")" + name + R"(", "position": [)" + std::to_string(x) +
-           R"(, 1, 0], "rotation": [0, )" + std::to_string(yaw) + R"(, 0]}, {"name": ")" + name +
-           R"(Line", "components": [{"type": "LineRenderer"}]})";
+           R"(, 1, 0], "rotation": [0, )" + std::to_string(yaw) +
+           R"(, 0], "components": [{"type": "Cannon", "projectile": "prototypes/Shell",
+             "gunBarrel": {"gunBarrels": [{"shotSource": ")" +
+           name + R"(/Muzzle"}]}}],
+           "children": [{"name": "Muzzle", "position": [0, 0, 0.5]}]}, {"name": ")" +
+           name + R"(Line", "components": [{"type": "LineRenderer"}]})";
 }
 
 }  // namespace
@@ -63,13 +67,17 @@ AbilityTestContent::AbilityTestContent() {
         {"type": "Unit"},
         {"type": "Carriage", "unit": {"path": "", "component": "Unit"}},
         {"type": "AbilityHandler"},
-        {"type": "CannonBarrageLauncher", "projectile": "prototypes/Shell",
+        {"type": "CannonBarrageLauncher",
          "leftSide": {"cannons": [
-           {"shotSource": "Left0", "line": {"path": "Left0Line", "component": "LineRenderer"}},
-           {"shotSource": "Left1", "line": {"path": "Left1Line", "component": "LineRenderer"}}]},
+           {"cannon": {"path": "Left0", "component": "Cannon"},
+            "line": {"path": "Left0Line", "component": "LineRenderer"}},
+           {"cannon": {"path": "Left1", "component": "Cannon"},
+            "line": {"path": "Left1Line", "component": "LineRenderer"}}]},
          "rightSide": {"cannons": [
-           {"shotSource": "Right0", "line": {"path": "Right0Line", "component": "LineRenderer"}},
-           {"shotSource": "Right1", "line": {"path": "Right1Line", "component": "LineRenderer"}}]}},
+           {"cannon": {"path": "Right0", "component": "Cannon"},
+            "line": {"path": "Right0Line", "component": "LineRenderer"}},
+           {"cannon": {"path": "Right1", "component": "Cannon"},
+            "line": {"path": "Right1Line", "component": "LineRenderer"}}]}},
         {"type": "CannonBarrageAbility",
          "abilityHandler": {"path": "", "component": "AbilityHandler"},
          "launcher": {"path": "", "component": "CannonBarrageLauncher"},
@@ -77,10 +85,10 @@ AbilityTestContent::AbilityTestContent() {
          "shootData": {"shotDelay": 0.1, "shotInterval": 1, "shotDistance": 100},
          "data": {"cooldown": 2, "battleEnergyRequirement": 30}}
       ],
-      "children": [)" + Muzzle("Left0", -1, -90) + ", " +
-                                                    Muzzle("Left1", 1, -90) + ", " +
-                                                    Muzzle("Right0", -1, 90) + ", " +
-                                                    Muzzle("Right1", 1, 90) + R"(]}})");
+      "children": [)" + BarrageGun("Left0", -1, -90) +
+                                                    ", " + BarrageGun("Left1", 1, -90) + ", " +
+                                                    BarrageGun("Right0", -1, 90) + ", " +
+                                                    BarrageGun("Right1", 1, 90) + R"(]}})");
     folder_.Write("prototypes/BombCar.json", R"({"type": "Prototype", "root": {"name": "BombCar",
       "components": [
         {"type": "Unit"},

@@ -37,6 +37,10 @@ protected:
     static railguard::CannonBarrageLauncher& Launcher(railguard::Carriage& carriage) {
         return *carriage.GetComponent<railguard::CannonBarrageLauncher>();
     }
+    // Whether cannon `index` of the flank in use is still in its salvo.
+    static bool Busy(railguard::Carriage& carriage, std::size_t index) {
+        return Launcher(carriage).CurrentLaunchSide()->Cannons()[index].Cannon()->IsShooting();
+    }
     static bool LineShown(railguard::Carriage& carriage, const char* name) {
         return carriage.GetTransform().Find(name)->GetSceneObject().ActiveSelf();
     }
@@ -77,8 +81,8 @@ TEST_F(CannonBarrageTest, EveryCannonOfTheFlankFacingTheEnemyFiresAtOnceForItsCo
         Frames(6, kTick);
         const std::vector<railguard::Bullet*> shells = Shells();
         ASSERT_EQ(shells.size(), 2u) << "both cannons of the flank, none of the other";
-        const float speed = Launcher(carriage).ShellSpeed();
-        EXPECT_NEAR(speed, 239.37f, 0.05f) << "shot distance 100 under a gravity of 10";
+        // The cannons' own launch speed: shot distance 100 under a gravity of 10.
+        const float speed = 239.37f;
         for (railguard::Bullet* shell : shells) {
             const glm::vec3 v = shell->GetComponent<platform::Rigidbody>()->Velocity();
             EXPECT_NEAR(v.x, c.side * speed, 0.5f);
@@ -97,12 +101,12 @@ TEST_F(CannonBarrageTest, ABusyCannonLetsTheCallPassButTheBarrageStillCounts) {
     launcher.Launch();
     Frames(6, kTick);
     ASSERT_EQ(Shells().size(), 2u);
-    EXPECT_TRUE(launcher.IsCannonBusy(0));
+    EXPECT_TRUE(Busy(carriage, 0));
     launcher.Launch();
     Frames(6, kTick);
     EXPECT_EQ(Shells().size(), 2u) << "both cannons were still in their salvo";
     Frames(50, kTick);
-    EXPECT_FALSE(launcher.IsCannonBusy(0));
+    EXPECT_FALSE(Busy(carriage, 0));
 
     // The action reports a shot whatever the cannons do, so the handler charges for it.
     AbilityHandler& handler = Handler(carriage);

@@ -47,6 +47,6 @@ TEST_P(BalanceCheckTest, TheBattleStaysOpen) {
 
 INSTANTIATE_TEST_SUITE_P(Curve, BalanceCheckTest,
                          ::testing::Values("--scenario 0", "--scenario 1", "--scenario 2", "--scenario 3",
-                                           "--scenario 4", "--scenario 5", "--battle 8,11,13 --player 16"));
+                                           "--scenario 4", "--scenario 5", "--battle 11,14,16 --player 19"));
 
 }  // namespace

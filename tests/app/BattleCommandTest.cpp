@@ -17,15 +17,13 @@ using testsupport::GameRun;
 using testsupport::RunGame;
 
 // The shipped content with every train stripped to its cargo, so the trains build whatever
-// state the weapon prototypes are in; a last preset (3) carries a module whose prototype has
-// none of the module's components, which passes the content checks but cannot be built.
+// state the weapon prototypes are in; a last preset carries a module whose prototype has none
+// of the module's components, which passes the content checks but cannot be built.
 class BattleCommandTest : public ::testing::Test {
 protected:
     BattleCommandTest() {
         content_.CopyFrom(RAILGUARD_SOURCE_CONTENT_DIR);
         nlohmann::json presets = Read("data/TrainPresets.json");
-        // Three presets, whatever the shipped list holds, so that the numbers below stay unused.
-        presets["trains"].erase(presets["trains"].begin() + 3, presets["trains"].end());
         for (auto& train : presets["trains"]) {
             StripToCargo(train);
         }
@@ -40,11 +38,15 @@ protected:
         unbuildable["carriages"][0]["modules"].push_back(
             {{"index", 0}, {"key", {{"slotType", "Module"}, {"id", 900}}}});
         presets["trains"].push_back(unbuildable);
+        unbuildable_ = std::to_string(presets["trains"].size() - 1);
         content_.Write("data/TrainPresets.json", presets.dump());
         nlohmann::json initial = Read("data/InitialTrain.json");
         StripToCargo(initial["train"]);
         content_.Write("data/InitialTrain.json", initial.dump());
     }
+
+    // The index of the preset that cannot be built.
+    const std::string& Unbuildable() const { return unbuildable_; }
 
     GameRun Battle(const std::string& arguments) const {
         return RunGame("--headless --content " + content_.Root().string() + " --data-dir " +
@@ -81,6 +83,7 @@ private:
 
     testsupport::TempContent content_;
     testsupport::TempFolder data_;
+    std::string unbuildable_;
 };
 
 TEST_F(BattleCommandTest, HeadlessBattlePrintsOneResultLine) {
@@ -118,23 +121,25 @@ TEST_F(BattleCommandTest, OneSeedGivesOneLineApartFromWallClockTime) {
 
 TEST_F(BattleCommandTest, BadInputIsRefusedBeforeTheBattle) {
     struct Case {
-        const char* arguments;
+        std::string arguments;
         int exitCode;
         const char* said;
     };
     const Case cases[] = {
         {"--battle ''", 2, "enemy queue is empty"},
-        {"--battle 7", 2, "no train preset \"7\""},
+        {"--battle 700", 2, "no train preset \"700\""},
         {"--battle 0,raiders", 2, "no train preset \"raiders\""},
-        {"--battle 0 --player 12", 2, "--player"},
+        {"--battle 0 --player 700", 2, "--player"},
         {"--player 0", 2, "--player needs --battle"},
         {"--scenario 40", 2, "--scenario 40"},
         {"--scenario -1", 2, "--scenario -1"},
         {"--battle 0 --scenario 0", 2, "excludes"},
-        {"--battle 3", 1, "prototypes/BareModule.json"},
+        {"--player-abilities auto", 2, "--player-abilities needs --battle"},
+        {"--battle 0 --player-abilities sometimes", 2, "--player-abilities"},
+        {"--battle " + Unbuildable(), 1, "prototypes/BareModule.json"},
     };
     for (const Case& c : cases) {
-        const GameRun run = Battle(std::string(c.arguments) + " --seed 1 --seconds 600");
+        const GameRun run = Battle(c.arguments + " --seed 1 --seconds 600");
         EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments << '\n' << run.output;
         EXPECT_NE(run.output.find(c.said), std::string::npos) << c.arguments << '\n' << run.output;
         EXPECT_EQ(run.output.find("\"result\""), std::string::npos) << c.arguments << '\n' << run.output;
@@ -143,7 +148,7 @@ TEST_F(BattleCommandTest, BadInputIsRefusedBeforeTheBattle) {
 
 // A train that cannot be built stops the simulation with the reason, not a summary or a hang.
 TEST_F(BattleCommandTest, SimulatingATrainThatCannotBeBuiltSaysWhy) {
-    const GameRun run = Battle("--simulate 6 --battle 3 --jobs 2");
+    const GameRun run = Battle("--simulate 6 --battle " + Unbuildable() + " --jobs 2");
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_NE(run.output.find("prototypes/BareModule.json"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("failed"), std::string::npos) << run.output;

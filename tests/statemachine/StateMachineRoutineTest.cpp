@@ -228,6 +228,29 @@ TEST_F(StateMachineTest, AMachineDestroyedWhileRunningTakesItsRoutinesWithIt) {
     EXPECT_EQ(Log(), (std::vector<std::string>{"a.Enter", "a.Entered", "a.Update"}));
 }
 
+TEST_F(StateMachineTest, AMachineDestroyedFromItsStatesUpdateIsNotReadAgain) {
+    // The case of a battle whose state ends the battle object, and the machine with it: on the
+    // first step (inside Run, before the machine knows its routine) and on a later frame.
+    for (const int updates : {1, 2}) {
+        SCOPED_TRACE(updates);
+        Log().clear();
+        auto owned = std::make_unique<StateMachineRoutine>("Owned", host);
+        auto a = State("a");
+        int seen = 0;
+        a->onUpdate = [&] {
+            if (++seen == updates) {
+                owned.reset();
+            }
+        };
+        owned->SetState(a);
+        owned->Run();
+        Frames(3);
+        EXPECT_EQ(owned, nullptr);
+        EXPECT_EQ(seen, updates);
+        EXPECT_EQ(engine().Routines().RunningCount(), 0u);
+    }
+}
+
 TEST_F(StateMachineTest, AbortAfterTheInitiatorIsGoneEndsTheStateQuietly) {
     auto a = State("a");
     machine.SetState(a);

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "abilities/AbilityHandler.h"
+#include "assembly/Train.h"
+#include "assembly/TrainFixture.h"
+#include "battle/AbilityAutopilot.h"
+#include "data/AbilityData.h"
+#include "data/ValueData.h"
+#include "movement/EnergyGenerator.h"
+#include "support/ReadContent.h"
+
+namespace {
+
+constexpr const char* kTrain = R"({"locomotiveID": 1, "carriages": [{"carriageID": 3}]})";
+
+class AbilityAutopilotTest : public testsupport::TrainFixture {
+protected:
+    void SetUp() override {
+        player = &constructor().CreateTrain(constructor().GetTrainData(railguard::Team(1), Template(kTrain)),
+                                            nullptr);
+    }
+
+    railguard::ValueData& Energy() { return *player->Locomotive()->EnergyGenerator()->BattleEnergy(); }
+
+    // A handler under the player's train that always fires, counting its tries.
+    railguard::AbilityHandler& AddAbility(const std::string& name, int* tries) {
+        auto& handler = Make(name, &player->GetSceneObject()).AddComponent<railguard::AbilityHandler>();
+        handler.Init(testsupport::ReadContent<railguard::MissilePODAbilityData>(
+                         R"({"cooldown": 0.5, "battleEnergyRequirement": 10})"),
+                     [tries] {
+                         ++*tries;
+                         return true;
+                     });
+        handler.SetEnergyGenerator(player->Locomotive()->EnergyGenerator());
+        return handler;
+    }
+
+    railguard::Train* player = nullptr;
+};
+
+// The player's train, driven like an enemy's: its abilities fire only while a fight lets
+// them, each as soon as its cooldown and energy allow.
+TEST_F(AbilityAutopilotTest, UsesThePlayersAbilitiesWheneverTheFightLetsThem) {
+    int tries = 0;
+    railguard::AbilityHandler& pod = AddAbility("Pod", &tries);
+    railguard::AbilityAutopilot& autopilot = railguard::AbilityAutopilot::AddTo(*player);
+    ASSERT_EQ(autopilot.Picker().Abilities().size(), 1u);
+    Energy().SetCurrentValue(100.0f);
+
+    Frames(10);  // no fight: the handler refuses before its action is asked
+    EXPECT_EQ(tries, 0);
+    EXPECT_FLOAT_EQ(Energy().CurrentValue(), 100.0f);
+
+    pod.SetIsActive(true);
+    Frames(3);
+    EXPECT_EQ(tries, 1);
+    EXPECT_TRUE(pod.IsOnCooldown());
+    EXPECT_FLOAT_EQ(Energy().CurrentValue(), 90.0f);
+    // The next use waits for the half second of cooldown, then follows within a few frames.
+    Frames(25);
+    EXPECT_EQ(tries, 1);
+    Frames(15);
+    EXPECT_EQ(tries, 2);
+    EXPECT_FLOAT_EQ(Energy().CurrentValue(), 80.0f);
+}
+
+}  // namespace
