@@ -106,6 +106,25 @@ TEST_F(SimulateCommandTest, WinRateIntervalIsWilsons) {
     EXPECT_DOUBLE_EQ(summary["winRate"].get<double>(), wins / 4.0);
 }
 
+// Every battle of the simulation gets the player's ability rule: the first scenario's train
+// throws sticky bombs only when the enemy AI's rule fires them.
+TEST_F(SimulateCommandTest, PlayerAbilitiesReachEveryBattle) {
+    for (const bool automatic : {false, true}) {
+        SCOPED_TRACE(automatic ? "--player-abilities auto" : "manual");
+        const GameRun run = Game(std::string("--simulate 2 --scenario 0 --jobs 2") +
+                                 (automatic ? " --player-abilities auto" : ""));
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        const nlohmann::json summary = LastLine(run);
+        ASSERT_TRUE(summary.is_object()) << run.output;
+        const int bombs = summary["playerAbilities"].value("stickyBomb", 0);
+        if (automatic) {
+            EXPECT_GE(bombs, 2) << summary["playerAbilities"];
+        } else {
+            EXPECT_EQ(bombs, 0) << summary["playerAbilities"];
+        }
+    }
+}
+
 TEST_F(SimulateCommandTest, BadRequestsAreRefusedOrClamped) {
     struct Case {
         const char* arguments;
