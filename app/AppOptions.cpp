@@ -106,6 +106,12 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
                    "Write every game-flow move, battle start, wave and result as a JSON line to FILE "
                    "(- for standard output)");
     app.add_option("--battles", options.battles, "Stop once N battles have ended")->check(kFrameCount);
+    auto* simulate = app.add_option("--simulate", options.simulateRuns,
+                                    "Fight the --battle or --scenario battle RUNS times headless, with seeds "
+                                    "1..RUNS, and print one JSON summary");
+    auto* jobs = app.add_option("--jobs", options.jobs,
+                                "Battles --simulate fights at once (default: one per core; more than RUNS "
+                                "fights RUNS at once)");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -141,6 +147,37 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& options) 
     if (options.battlePlayer && !options.battle) {
         std::cerr << "--player needs --battle\n";
         return kUsageError;
+    }
+    if (simulate->count() > 0) {
+        if (*options.simulateRuns < 1) {
+            std::cerr << "--simulate: RUNS must be at least 1\n";
+            return kUsageError;
+        }
+        if (!options.battle && !options.scenario) {
+            std::cerr << "--simulate needs --battle or --scenario\n";
+            return kUsageError;
+        }
+        // Each battle chooses its own seed and runs to its end.
+        for (const auto* fixed : {seed, app.get_option("--frames"), app.get_option("--seconds"),
+                                  app.get_option("--screenshot"), app.get_option("--record-audio")}) {
+            if (fixed->count() > 0) {
+                std::cerr << "--simulate picks the seeds and runs every battle to its end; it cannot be "
+                             "used with "
+                          << fixed->get_name() << "\n";
+                return kUsageError;
+            }
+        }
+        options.headless = true;
+    }
+    if (jobs->count() > 0) {
+        if (simulate->count() == 0) {
+            std::cerr << "--jobs needs --simulate\n";
+            return kUsageError;
+        }
+        if (options.jobs < 1) {
+            std::cerr << "--jobs: J must be at least 1\n";
+            return kUsageError;
+        }
     }
     options.playerAbilitiesAuto = playerAbilities == "auto";
     if (playerAbilitiesOption->count() > 0 && !options.battle && !options.scenario) {

@@ -38,6 +38,10 @@ struct AppOptions {
     bool autoplay = false;
     std::optional<std::string> events;
     std::optional<std::int64_t> battles;
+    // --simulate RUNS: fight the --battle or --scenario battle with seeds 1..RUNS, --jobs at
+    // a time (0: one per core), and print one summary.
+    std::optional<int> simulateRuns;
+    int jobs = 0;
 };
 
 // Parses the command line. Returns the exit code to leave with when the program should not

@@ -10,7 +10,9 @@
 #include "battle/Battle.h"
 #include "battle/BattleSelector.h"
 #include "combat/DamageTally.h"
+#include "combat/WeaponStats.h"
 #include "data/InitialTrain.h"
+#include "data/PlugableCollection.h"
 #include "data/ScenarioPresets.h"
 #include "data/TrainData.h"
 #include "data/TrainPresets.h"
@@ -32,6 +34,7 @@ constexpr railguard::Team kEnemyTeam{2};
 const char* const kTrainPresetsAsset = "data/TrainPresets";
 const char* const kInitialTrainAsset = "data/InitialTrain";
 const char* const kScenarioPresetsAsset = "data/ScenarioPresets";
+const char* const kPlugablesAsset = "data/Plugables";
 
 // A whole number from 0, written as nothing else.
 std::optional<std::size_t> ParseIndex(const std::string& text) {
@@ -50,6 +53,7 @@ std::optional<BattleLaunch> BattleLaunch::Resolve(const platform::AssetDatabase&
                                                   const AppOptions& options, std::ostream& errors,
                                                   int& exitCode) {
     BattleLaunch launch;
+    launch.plugables_ = content.Get<railguard::PlugableCollection>(kPlugablesAsset);
     launch.playerAbilitiesAuto_ = options.playerAbilitiesAuto;
     if (options.scenario) {
         const auto* scenarios = content.Get<railguard::ScenarioPresets>(kScenarioPresetsAsset);
@@ -164,6 +168,7 @@ std::optional<int> BattleLaunch::Start(platform::Engine& engine, std::ostream& e
         battle->SetSelection(selector);
     }
     engine.Global<railguard::DamageTally>().Reset();
+    engine.Global<railguard::WeaponStats>().Reset();
     if (!battle->Init(*constructor, std::move(player), std::move(enemies))) {
         errors << "The battle cannot start: a train cannot be built; see the log\n";
         return kContentError;
@@ -209,10 +214,28 @@ bool BattleLaunch::AfterStep(platform::Engine& engine) {
     lastEnemyTaken_ = enemyTaken;
     simulatedSeconds_ = engine.GetTime().time;
     timedOut_ = !outcome_->has_value() && simulatedSeconds_ >= kTimeCapSeconds;
+    moduleCounts_ = engine.Global<railguard::WeaponStats>().Counts();
     return outcome_->has_value() || timedOut_;
 }
 
 std::string BattleLaunch::ResultLine(double wallSeconds) const {
+    nlohmann::json modules = nlohmann::json::array();
+    for (const auto& [source, count] : moduleCounts_) {
+        std::string name = "module " + std::to_string(source.moduleID);
+        if (plugables_) {
+            try {
+                name = plugables_->GetItem({railguard::SlotType::Module, source.moduleID}).Name();
+            } catch (const platform::ContentException&) {
+                // A module the list does not hold keeps its number as its name.
+            }
+        }
+        modules.push_back({{"side", source.team == kPlayerTeam ? "player" : "enemy"},
+                           {"module", name},
+                           {"shots", count.shots},
+                           {"hits", count.hits},
+                           {"intercepts", count.intercepts},
+                           {"damageDealt", count.damage}});
+    }
     const auto train = [](const std::string& name, const Tally& tally, const railguard::AbilityUses* uses) {
         nlohmann::json abilities = nlohmann::json::object();
         if (uses) {
@@ -238,5 +261,6 @@ std::string BattleLaunch::ResultLine(double wallSeconds) const {
             train(enemyNames_[i], enemyTallies_[i], i < enemyUses_.size() ? enemyUses_[i].get() : nullptr));
     }
     line["enemies"] = enemies;
+    line["modules"] = modules;
     return line.dump();
 }

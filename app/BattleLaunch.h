@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <iosfwd>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "AppOptions.h"
 #include "battle/AbilityUses.h"
+#include "combat/WeaponStats.h"
 #include "platform/content/AssetDatabase.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Ref.h"
@@ -16,6 +18,7 @@
 namespace railguard {
 class Battle;
 class InitialTrainTemplate;
+class PlugableCollection;
 }  // namespace railguard
 
 // A battle fought straight from the command line (--battle, --scenario): the trains it names,
@@ -48,6 +51,8 @@ private:
 
     const railguard::InitialTrainTemplate* player_ = nullptr;
     std::vector<const railguard::InitialTrainTemplate*> enemies_;
+    // Names the modules in the result line's per-module counts.
+    const railguard::PlugableCollection* plugables_ = nullptr;
     std::string playerName_;
     std::vector<std::string> enemyNames_;
     platform::Ref<railguard::Battle> battle_;
@@ -62,4 +67,5 @@ private:
     std::vector<std::unique_ptr<railguard::AbilityUses>> enemyUses_;
     double lastPlayerTaken_ = 0.0;
     double lastEnemyTaken_ = 0.0;
+    std::map<railguard::DamageSource, railguard::WeaponStats::Count> moduleCounts_;
 };

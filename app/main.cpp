@@ -9,6 +9,7 @@
 #include "AppOptions.h"
 #include "AutoPlayer.h"
 #include "BattleLaunch.h"
+#include "BattleSimulator.h"
 #include "FlowEventLog.h"
 #include "HeadlessLoop.h"
 #include "SceneFile.h"
@@ -106,6 +107,9 @@ int main(int argc, char** argv) {
         battle = BattleLaunch::Resolve(*content, options, std::cerr, exitCode);
         if (!battle) {
             return exitCode;
+        }
+        if (options.simulateRuns) {
+            return BattleSimulator::Run(options, contentDir, std::cout, std::cerr);
         }
     }
     platform::Engine engine(seed);

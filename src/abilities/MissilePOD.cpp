@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "combat/HomingMissile.h"
+#include "combat/WeaponStats.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 
@@ -27,6 +28,7 @@ bool MissilePOD::Launch(ITargetable& target) {
     missile.GetTransform().SetRotation(launchPosition->Rotation());
     missile.SetTeam(team_);
     missile.Launch(damage_, &target);
+    GetEngine().Global<WeaponStats>().Shot(damage_.Source());
     for (const auto& effect : launchVFX) {
         if (effect) {
             effect->Play();

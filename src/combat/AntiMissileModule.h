@@ -14,6 +14,7 @@ class AntiMissileModule final
 protected:
     void InitGun(AntiMissileSystem& gun, AntiMissileModuleData& data) override {
         gun.Init(data.DestroyDuration());
+        gun.SetSource({data.Team(), data.Key().ID()});
     }
     float FinderRange(const AntiMissileModuleData& data) const override { return data.Range(); }
 };

@@ -4,7 +4,9 @@
 
 #include "combat/IMissile.h"
 #include "combat/WeaponContentCheck.h"
+#include "combat/WeaponStats.h"
 #include "platform/content/ComponentRegistry.h"
+#include "platform/core/Engine.h"
 #include "platform/routine/Waits.h"
 
 namespace railguard {
@@ -39,10 +41,12 @@ platform::Routine AntiMissileSystem::ShootRoutine(platform::Ref<IMissile> missil
         laser->positions = {glm::vec3(0.0f), glm::vec3(0.0f, 0.0f, length)};
     }
     gunBarrel.PlayShotEffect();
+    GetEngine().Global<WeaponStats>().Shot(source_);
     co_await platform::WaitForSeconds(destroyDuration_);
     // Another system may have finished it first (Kill then does nothing), or it is gone.
-    if (IMissile* painted = missile.Get()) {
+    if (IMissile* painted = missile.Get(); painted && !painted->IsDead()) {
         painted->Kill();
+        GetEngine().Global<WeaponStats>().Intercept(source_);
     }
     HideLaser();
     SetIsShooting(false);

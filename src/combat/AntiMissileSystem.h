@@ -2,6 +2,7 @@
 
 #include "combat/Gun.h"
 #include "combat/GunBarrelData.h"
+#include "data/DamageSource.h"
 #include "platform/core/Ref.h"
 #include "platform/render/LineRenderer.h"
 
@@ -27,6 +28,8 @@ public:
 
     void Init(float destroyDuration) { destroyDuration_ = destroyDuration; }
     float DestroyDuration() const { return destroyDuration_; }
+    // The module its shots and kills are counted for.
+    void SetSource(DamageSource source) { source_ = source; }
 
     bool IsReady() const override { return !IsShooting(); }
     // Starts painting `target` when it is a missile that is not dead; otherwise nothing.
@@ -42,6 +45,7 @@ private:
     void HideLaser();
 
     float destroyDuration_ = 0.0f;
+    DamageSource source_;
 };
 
 }  // namespace railguard

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "combat/PoolOfPrototype.h"
+#include "combat/WeaponStats.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Math3D.h"
 #include "platform/core/Random.h"
@@ -59,6 +60,7 @@ void ProjectileGun::BulletShot(GunBarrelData& barrel, float shotDistance, float 
     placed.SetRotation(source->Rotation());
     // The gun's own record is never rolled, so every copy rolls its own amount on a hit.
     shot.Shoot(DamageData().Clone(), direction * speed);
+    GetEngine().Global<WeaponStats>().Shot(DamageData().Source());
     ShootEffect(barrel);
 }
 

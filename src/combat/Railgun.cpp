@@ -3,6 +3,7 @@
 #include "combat/IDamageable.h"
 #include "combat/ImpactEffects.h"
 #include "combat/WeaponContentCheck.h"
+#include "combat/WeaponStats.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Math3D.h"
@@ -95,6 +96,7 @@ void Railgun::FireRay() {
     if (!source) {
         return;
     }
+    GetEngine().Global<WeaponStats>().Shot(damageData_.Source());
     const glm::vec3 direction = source->Forward();
     const auto hit = GetEngine().Global<platform::PhysicsWorld>().Raycast(source->Position(), direction);
     if (!hit || !hit->rigidbody) {

@@ -2,6 +2,8 @@
 
 #include "combat/ITargetable.h"
 #include "combat/PoolOfPrototype.h"
+#include "combat/WeaponStats.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Transform.h"
 
 namespace railguard {
@@ -47,6 +49,7 @@ void RocketGun::RocketLaunch(ITargetable* target, GunBarrelData& barrel) {
     rocket.GetTransform().SetRotation(source->Rotation());
     rocket.SetTeam(team_);
     rocket.Launch(target, damageData_.Clone(), GetHomingData(), velocity);
+    GetEngine().Global<WeaponStats>().Shot(damageData_.Source());
     ShootEffect(barrel);
 }
 

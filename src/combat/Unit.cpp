@@ -7,6 +7,7 @@
 #include "combat/IDamageDealer.h"
 #include "combat/ITargetSelector.h"
 #include "combat/Targets.h"
+#include "combat/WeaponStats.h"
 #include "data/DamageData.h"
 #include "data/ValueData.h"
 #include "platform/content/ComponentRegistry.h"
@@ -41,7 +42,9 @@ void Unit::TakeDamage(DamageData& damageData) {
     const float before = healthData_->CurrentValue();
     healthData_->SetCurrentValue(before - amount);
     // Only the health really lost counts: an overkill does no more than the unit had.
-    GetEngine().Global<DamageTally>().Record(team_, std::min(amount, std::max(before, 0.0f)));
+    const float lost = std::min(amount, std::max(before, 0.0f));
+    GetEngine().Global<DamageTally>().Record(team_, lost);
+    GetEngine().Global<WeaponStats>().Hit(damageData.Source(), lost);
     OnTakeDamage.Raise(*this, damageData);
     if (healthData_->IsDepleted()) {
         Die();

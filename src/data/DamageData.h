@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "data/DamageSource.h"
 #include "data/Enumerations.h"
 #include "data/Range.h"
 
@@ -27,6 +28,9 @@ public:
     railguard::DamageType DamageType() const { return damageType_; }
     const Range& DamageRange() const { return damageRange_; }
     const std::optional<std::int32_t>& ResultDamage() const { return resultDamage_; }
+    // The module this damage comes from; every clone keeps it.
+    const DamageSource& Source() const { return source_; }
+    void SetSource(DamageSource source) { source_ = source; }
 
     DamageData Clone() const { return *this; }
 
@@ -40,6 +44,7 @@ private:
     Range damageRange_;
     railguard::DamageType damageType_ = railguard::DamageType::Physical;
     std::optional<std::int32_t> resultDamage_;
+    DamageSource source_;
 };
 
 }  // namespace railguard

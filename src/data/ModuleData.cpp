@@ -11,6 +11,8 @@ ModuleData::ModuleData(const ModuleTemplateData& templateData, railguard::Team t
       team_(team) {}
 
 GunModuleData::GunModuleData(const GunModuleTemplate& templateData, railguard::Team team)
-    : ModuleData(templateData, team), damageData_(templateData.DamageData()) {}
+    : ModuleData(templateData, team), damageData_(templateData.DamageData()) {
+    damageData_.SetSource({team, Key().ID()});
+}
 
 }  // namespace railguard

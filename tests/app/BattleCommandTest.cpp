@@ -129,7 +129,7 @@ TEST_F(BattleCommandTest, BadInputIsRefusedBeforeTheBattle) {
         {"--battle ''", 2, "enemy queue is empty"},
         {"--battle 700", 2, "no train preset \"700\""},
         {"--battle 0,raiders", 2, "no train preset \"raiders\""},
-        {"--battle 0 --player 12", 2, "--player"},
+        {"--battle 0 --player 700", 2, "--player"},
         {"--player 0", 2, "--player needs --battle"},
         {"--scenario 40", 2, "--scenario 40"},
         {"--scenario -1", 2, "--scenario -1"},
@@ -144,6 +144,15 @@ TEST_F(BattleCommandTest, BadInputIsRefusedBeforeTheBattle) {
         EXPECT_NE(run.output.find(c.said), std::string::npos) << c.arguments << '\n' << run.output;
         EXPECT_EQ(run.output.find("\"result\""), std::string::npos) << c.arguments << '\n' << run.output;
     }
+}
+
+// A train that cannot be built stops the simulation with the reason, not a summary or a hang.
+TEST_F(BattleCommandTest, SimulatingATrainThatCannotBeBuiltSaysWhy) {
+    const GameRun run = Battle("--simulate 6 --battle " + Unbuildable() + " --jobs 2");
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("prototypes/BareModule.json"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("failed"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("\"runs\""), std::string::npos) << run.output;
 }
 
 }  // namespace
