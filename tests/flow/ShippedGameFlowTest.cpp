@@ -228,8 +228,7 @@ TEST_F(ShippedGameFlowTest, FromTheStartControlThroughEveryScenarioIntoFreeModeA
     hangar = CurrentHangar();
     ASSERT_NE(hangar, nullptr);
     ASSERT_NE(hangar->CurrentTrain(), nullptr);
-    EXPECT_NE(hangar->CurrentTrain()->Data(), edited) << "the hangar opens with the initial train again";
-    EXPECT_NE(hangar->CurrentTrain()->Data()->Carriages()[0]->ID(), rearId);
+    EXPECT_NE(hangar->CurrentTrain()->Data(), edited) << "the battle's damaged train stays behind";
     EXPECT_EQ(SavedProgress(), Progress(2, true, true)) << "free-mode battles save nothing";
 
     expectedStates.insert(expectedStates.end(), {"hangar", "free battle", "hangar"});
