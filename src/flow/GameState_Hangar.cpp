@@ -15,9 +15,6 @@
 #include "platform/core/Log.h"
 #include "platform/routine/Waits.h"
 #include "statemachine/StateMachineRoutine.h"
-#include "ui/UICommonButton.h"
-#include "ui/UIHangar.h"
-#include "ui/UISettings.h"
 
 namespace railguard {
 
@@ -43,7 +40,6 @@ platform::Routine GameState_Hangar::Enter() {
         co_return;
     }
     hangar->Init(*constructor, trainData_);
-    BindSettings(scenes);
     toBattleToken_ = hangar->ToBattleEvent().Subscribe(
         [this](const std::shared_ptr<railguard::TrainData>& trainData) { Hangar_OnToBattle(trainData); });
     toScenarioToken_ = hangar->ToScenarioEvent().Subscribe([] {
@@ -52,26 +48,6 @@ platform::Routine GameState_Hangar::Enter() {
         }
     });
     co_await UncoverScene();
-}
-
-void GameState_Hangar::BindSettings(const platform::SceneManager& scenes) {
-    UISettings* settings = scenes.FindObjectOfType<UISettings>(true);
-    UIHangar* screen = scenes.FindObjectOfType<UIHangar>(true);
-    UICommonButton* button = screen ? screen->settingsButton.Get() : nullptr;
-    if (!settings || !button) {
-        return;
-    }
-    // The hangar is home: its overlay offers no exit.
-    settings->Hide();
-    settings->Set(nullptr);
-    platform::Ref<UISettings> overlay(settings);
-    button->SetClickAction(
-        [overlay] {
-            if (UISettings* s = overlay.Get()) {
-                s->Show();
-            }
-        },
-        true);
 }
 
 platform::Routine GameState_Hangar::Exit() {

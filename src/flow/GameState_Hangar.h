@@ -6,10 +6,6 @@
 #include "platform/core/Ref.h"
 #include "statemachine/SMRoutineState.h"
 
-namespace platform {
-class SceneManager;
-}
-
 namespace railguard {
 
 class EnemyGenerator;
@@ -19,8 +15,7 @@ class TrainData;
 
 // The game in the hangar scene: brings the scene in behind the cover (or keeps it when it is
 // already loaded), hands the player's train to the hangar and, when the player leaves for a
-// battle, generates the enemies and moves to the battle state. Its settings button opens the
-// scene's settings overlay.
+// battle, generates the enemies and moves to the battle state.
 class GameState_Hangar : public VeyTools::SMRoutineState {
 public:
     static constexpr int kSceneIndex = 1;
@@ -39,8 +34,6 @@ public:
 
 private:
     void Unsubscribe();
-    // The hangar screen's settings button opens the scene's settings overlay.
-    void BindSettings(const platform::SceneManager& scenes);
     void Hangar_OnToBattle(const std::shared_ptr<railguard::TrainData>& trainData);
 
     platform::Ref<railguard::TrainConstructor> trainConstructor_;

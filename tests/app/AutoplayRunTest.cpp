@@ -9,9 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/services/PreferenceStore.h"
-#include "support/FlowHangarScene.h"
 #include "support/GameProcess.h"
-#include "support/TempContent.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -32,17 +30,12 @@ std::vector<nlohmann::json> EventLines(const std::string& output) {
     return events;
 }
 
-// The shipped game with a hangar scene the bot can leave from, played by the real binary.
+// The shipped game, played by the real binary.
 class AutoplayRunTest : public ::testing::Test {
 protected:
-    AutoplayRunTest() {
-        content_.CopyFrom(RAILGUARD_SOURCE_CONTENT_DIR);
-        content_.Write("scenes/Hangar.json", testsupport::kFlowHangarScene);
-    }
-
     std::vector<nlohmann::json> Play(int battles) {
         const GameRun run = RunGame("--headless --autoplay --events - --seed 7 --seconds 3000 --battles " +
-                                    std::to_string(battles) + " --content " + content_.Root().string() +
+                                    std::to_string(battles) + " --content " + RAILGUARD_SOURCE_CONTENT_DIR +
                                     " --data-dir " + data_.Path().string());
         EXPECT_EQ(run.exitCode, 0) << run.output;
         return EventLines(run.output);
@@ -53,7 +46,6 @@ protected:
         return nlohmann::json::parse(store.GetString("ScenarioProgress", "null"));
     }
 
-    testsupport::TempContent content_;
     testsupport::TempFolder data_;
 };
 
