@@ -13,7 +13,6 @@
 #include "game/GameEnvironment.h"
 #include "game/GameMetrics.h"
 #include "game/Player.h"
-#include "hangar/PlayerTrainSave.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/Prototype.h"
 #include "platform/content/SceneManager.h"
@@ -21,7 +20,6 @@
 #include "platform/core/SceneObject.h"
 #include "platform/input/Input.h"
 #include "platform/input/Key.h"
-#include "platform/services/PreferenceStore.h"
 #include "statemachine/StateMachineRoutine.h"
 #include "ui/UISettings.h"
 
@@ -129,8 +127,7 @@ void GameManager::StartGame() {
             GetSceneObject().Name());
         return;
     }
-    playerTrainData_ = PlayerTrainSave::LoadTrainData(GetEngine().Global<platform::PreferenceStore>(),
-                                                      *constructor, kPlayerTeam, initial->GetTrain());
+    playerTrainData_ = constructor->GetTrainData(kPlayerTeam, initial->GetTrain());
     stateMachine_->SetState(std::make_shared<GameState_Hangar>(*constructor, playerTrainData_));
 }
 

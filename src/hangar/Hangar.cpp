@@ -6,10 +6,8 @@
 #include "assembly/TrainConstructor.h"
 #include "data/TrainData.h"
 #include "hangar/HangarState_HandleTrainCarriages.h"
-#include "hangar/PlayerTrainSave.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/SceneManager.h"
-#include "platform/services/PreferenceStore.h"
 
 namespace railguard {
 
@@ -87,16 +85,6 @@ void Hangar::ToBattle() {
     if (data->IsOnline() && data->IsAssembled()) {
         OnToBattle.Raise(data);
     }
-}
-
-void Hangar::SaveTrain() const {
-    const Train* train = currentTrain_.Get();
-    if (!train || !train->Data()) {
-        return;
-    }
-    PlayerTrainSave save(GetEngine().Global<platform::PreferenceStore>());
-    save.SetTrain(*train->Data());
-    save.Save();
 }
 
 void Hangar::ToScenario() {

@@ -89,9 +89,6 @@ public:
     railguard::CarriageDescription* CarriageDescription() const { return carriageDescription.Get(); }
     railguard::ModuleDescription* ModuleDescription() const { return moduleDescription.Get(); }
 
-    // Keeps the train as it stands now as the player's train, for the next run and battle.
-    void SaveTrain() const;
-
 private:
     void ToBattle();
     void ToScenario();

@@ -4,11 +4,9 @@
 #include "data/Team.h"
 #include "data/TrainData.h"
 #include "hangar/Hangar.h"
-#include "hangar/PlayerTrainSave.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/routine/Waits.h"
-#include "platform/services/PreferenceStore.h"
 #include "ui/Cover.h"
 
 namespace railguard {
@@ -44,9 +42,7 @@ platform::Routine HangarStandaloneStart::StartWhenNobodyDid() {
         co_return;
     }
     try {
-        target->Init(*constructor,
-                     PlayerTrainSave::LoadTrainData(GetEngine().Global<platform::PreferenceStore>(),
-                                                    *constructor, kPlayerTeam, initial->GetTrain()));
+        target->Init(*constructor, constructor->GetTrainData(kPlayerTeam, initial->GetTrain()));
     } catch (const platform::ContentException& e) {
         platform::Log::Error("The hangar cannot be opened: {}", e.what());
     }

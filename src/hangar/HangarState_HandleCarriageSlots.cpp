@@ -112,16 +112,10 @@ void HangarState_HandleCarriageSlots::ModuleSelector_OnInstallCarriageItem(Carri
     }
     TakeOut(positionIndex);
     carriage->InstallItem(positionIndex, *item);
-    if (railguard::Hangar* hangar = Hangar()) {
-        hangar->SaveTrain();
-    }
 }
 
 void HangarState_HandleCarriageSlots::ModuleSelector_OnUninstallCarriageItem(int positionIndex) {
     TakeOut(positionIndex);
-    if (railguard::Hangar* hangar = Hangar()) {
-        hangar->SaveTrain();
-    }
 }
 
 void HangarState_HandleCarriageSlots::TakeOut(int positionIndex) {

@@ -8,6 +8,7 @@
 #include "data/CarriageCollection.h"
 #include "data/CarriageData.h"
 #include "hangar/HangarState_HandleCarriageSlots.h"
+#include "platform/core/Log.h"
 
 namespace railguard {
 
@@ -119,6 +120,11 @@ void HangarState_HandleTrainCarriages::CarriageSelector_OnSelectCarriage(Carriag
     UpdateDescription(carriage);
 }
 
+void HangarState_HandleTrainCarriages::LogTrain(const Train& train, std::string_view edit) {
+    // One line an edit: the run's log then tells how the player built the train they fought with.
+    platform::Log::Info("Hangar: {}; the train has {} carriages", edit, train.Carriages().size());
+}
+
 void HangarState_HandleTrainCarriages::CarriageSelector_OnInstallTrainCarriage(Carriage* carriage,
                                                                                int positionIndex) {
     Train* train = Hangar() ? Hangar()->CurrentTrain() : nullptr;
@@ -127,7 +133,7 @@ void HangarState_HandleTrainCarriages::CarriageSelector_OnInstallTrainCarriage(C
     }
     train->ChangeCarriage(positionIndex, *carriage);
     train->ConnectCarriages();
-    Hangar()->SaveTrain();
+    LogTrain(*train, "carriage installed");
 }
 
 void HangarState_HandleTrainCarriages::CarriageSelector_OnUninstallTrainCarriage(int positionIndex) {
@@ -137,7 +143,7 @@ void HangarState_HandleTrainCarriages::CarriageSelector_OnUninstallTrainCarriage
     }
     train->UninstallCarriageAt(positionIndex);
     train->ConnectCarriages();
-    Hangar()->SaveTrain();
+    LogTrain(*train, "carriage uninstalled");
     if (TrainCarriageSelector* trainSelector = Hangar()->TrainCarriageSelector()) {
         trainSelector->SetIndex(positionIndex - 1);
     }
@@ -150,7 +156,7 @@ void HangarState_HandleTrainCarriages::CarriageSelector_OnSwapCarriages(int from
         return;
     }
     train->ConnectCarriages();
-    Hangar()->SaveTrain();
+    LogTrain(*train, "carriages swapped");
     if (TrainCarriageSelector* trainSelector = Hangar()->TrainCarriageSelector()) {
         trainSelector->SetIndex(toPositionIndex);
     }

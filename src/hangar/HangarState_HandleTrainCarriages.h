@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include <glm/vec3.hpp>
 
 #include "hangar/HangarState.h"
@@ -7,6 +9,7 @@
 namespace railguard {
 
 class Carriage;
+class Train;
 
 // The hangar's train state: the player walks along the train's positions and, at the
 // selected one, installs a candidate carriage, uninstalls the one there or moves it one place.
@@ -24,6 +27,7 @@ private:
     void CarriageSelector_OnUninstallTrainCarriage(int positionIndex);
     void CarriageSelector_OnSwapCarriages(int fromPositionIndex, int toPositionIndex);
     void UpdateDescription(const Carriage* carriage);
+    static void LogTrain(const Train& train, std::string_view edit);
 };
 
 }  // namespace railguard

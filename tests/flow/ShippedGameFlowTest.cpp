@@ -229,7 +229,9 @@ TEST_F(ShippedGameFlowTest, FromTheStartControlThroughEveryScenarioIntoFreeModeA
     ASSERT_NE(hangar, nullptr);
     ASSERT_NE(hangar->CurrentTrain(), nullptr);
     EXPECT_NE(hangar->CurrentTrain()->Data(), edited) << "the battle's damaged train stays behind";
-    EXPECT_EQ(SavedProgress(), Progress(2, true, true)) << "free-mode battles save nothing";
+    EXPECT_NE(hangar->CurrentTrain()->Data()->Carriages()[0]->ID(), rearId)
+        << "the free mode builds the player's train afresh from the initial train";
+    EXPECT_EQ(SavedProgress(), Progress(count, true, true)) << "free-mode battles save nothing";
 
     expectedStates.insert(expectedStates.end(), {"hangar", "free battle", "hangar"});
     EXPECT_EQ(states, expectedStates);

@@ -12,7 +12,6 @@
 #include "data/InitialTrain.h"
 #include "data/TrainData.h"
 #include "hangar/Hangar.h"
-#include "hangar/PlayerTrainSave.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/content/AssetDatabase.h"
 #include "platform/content/SceneLoad.h"
@@ -101,7 +100,7 @@ protected:
     }
 };
 
-TEST_F(HangarSceneTest, OnItsOwnTheSceneOpensOnTheInitialTrainAndAnEditIsTheTrainOfTheNextStart) {
+TEST_F(HangarSceneTest, OnItsOwnTheSceneOpensOnTheInitialTrainAndATapEditsIt) {
     railguard::Hangar* hangar = LoadHangarScene();
     ASSERT_NE(hangar, nullptr);
     Frames(2);
@@ -120,11 +119,12 @@ TEST_F(HangarSceneTest, OnItsOwnTheSceneOpensOnTheInitialTrainAndAnEditIsTheTrai
     EXPECT_EQ(Ids(*hangar->CurrentTrain()->Data()), edited);
     EXPECT_NE(ScreenText(*hangar, "TopBar/Energy"), energyBefore) << "the energy figure follows the train";
 
+    // Edits last until the game builds the player's train afresh: a new start is the initial train.
     railguard::Hangar* reopened = LoadHangarScene();
     ASSERT_NE(reopened, nullptr);
     Frames(2);
     ASSERT_NE(reopened->CurrentTrain(), nullptr);
-    EXPECT_EQ(Ids(*reopened->CurrentTrain()->Data()), edited) << "the saved train, not the initial one";
+    EXPECT_EQ(Ids(*reopened->CurrentTrain()->Data()), initial);
 }
 
 TEST_F(HangarSceneTest, WhenTheGameFlowSetsTheHangarUpTheSceneLeavesItsTrainAlone) {
