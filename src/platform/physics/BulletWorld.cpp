@@ -26,6 +26,7 @@ namespace {
 
 // Points further apart than this are Bullet's look-ahead, not a touch.
 constexpr float kTouchDistance = 0.005f;
+constexpr std::size_t kPointsReserved = 8;
 
 }  // namespace
 
@@ -613,7 +614,11 @@ void BulletWorld::Observe(ColliderEntry& a, ColliderEntry& b, const ContactPoint
     if (it == observationIndex_.end() || it->first != key) {
         observationIndex_.insert(it, {key, observationCount_});
         if (observationCount_ == observations_.size()) {
-            observations_.emplace_back();
+            // Room for a few manifolds' points, so that the lists that circulate between
+            // observations, events and contacts seldom have to grow.
+            Observation& made = observations_.emplace_back();
+            made.aPoints.reserve(kPointsReserved);
+            made.bPoints.reserve(kPointsReserved);
         }
         Observation& o = observations_[observationCount_++];
         o.a = &low;

@@ -45,8 +45,13 @@ Tween& ScaleY(Transform& transform, float y, float duration) {
 }
 
 Tween& PunchPosition(Transform& transform, glm::vec3 punch, float duration, int vibrato, float elasticity) {
-    auto& tween = Tweens(transform).To(transform, &Transform::LocalPosition, &Transform::SetLocalPosition,
-                                       transform.LocalPosition(), duration);
+    // Captures of one pointer fit in the function objects themselves: recoil punches every
+    // salvo, so they should not allocate.
+    Transform* t = &transform;
+    auto& tween = Tweens(transform).To<glm::vec3>([t] { return t->LocalPosition(); },
+                                                  [t](glm::vec3 value) { t->SetLocalPosition(value); },
+                                                  transform.LocalPosition(), duration);
+    tween.SetTarget(transform);
     const PunchCurve curve(punch, duration, vibrato, elasticity);
     tween.SetCurve([curve](const glm::vec3& start, float t) { return start + curve.Offset(t); });
     return tween;
