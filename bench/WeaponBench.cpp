@@ -70,7 +70,7 @@ void PlaceDummy(platform::Engine& engine, glm::vec3 position) {
 
 // Twenty guns of every weapon kind of the shipped content, 3 m apart in rows by reach, fire at a row of
 // dummies while twenty enemy launchers keep the missile defences busy. Units are healed
-// between frames (outside the timing) so the fight never ends. After twenty seconds of
+// between frames (outside the timing) so the fight never ends. After forty seconds of
 // fighting the pools are warm (a mortar shell is long in the air); each iteration is one frame, and
 // `allocs/frame` counts the heap allocations it made. With RAILGUARD_ALLOCATION_SITES set it also prints
 // where they came from.
@@ -129,7 +129,7 @@ void BM_SustainedFireFrame(benchmark::State& state) {
         }
         return lost;
     };
-    for (int frame = 0; frame < 1200; ++frame) {
+    for (int frame = 0; frame < 2400; ++frame) {
         heal();
         engine.Step(kFrame);
     }

@@ -8,6 +8,12 @@
 namespace platform::TransformTweens {
 
 namespace {
+// The punch as a named function object: a restarted punch tween assigns it in place.
+struct PunchPath {
+    PunchCurve curve;
+    glm::vec3 operator()(const glm::vec3& start, float t) const { return start + curve.Offset(t); }
+};
+
 TweenManager& Tweens(Transform& transform) {
     return transform.GetEngine().Global<TweenManager>();
 }
@@ -52,8 +58,7 @@ Tween& PunchPosition(Transform& transform, glm::vec3 punch, float duration, int 
                                                   [t](glm::vec3 value) { t->SetLocalPosition(value); },
                                                   transform.LocalPosition(), duration);
     tween.SetTarget(transform);
-    const PunchCurve curve(punch, duration, vibrato, elasticity);
-    tween.SetCurve([curve](const glm::vec3& start, float t) { return start + curve.Offset(t); });
+    tween.SetCurve(PunchPath{PunchCurve(punch, duration, vibrato, elasticity)});
     return tween;
 }
 
