@@ -43,8 +43,8 @@ const railguard::PlugableTemplateData* Template(std::string_view name) {
 }
 
 // A shipped module standing at `position`, set up for `team` and fighting.
-void PlaceModule(platform::Engine& engine, const railguard::PlugableTemplateData& templateData,
-                 railguard::Team team, glm::vec3 position, float yaw) {
+railguard::Unit& PlaceModule(platform::Engine& engine, const railguard::PlugableTemplateData& templateData,
+                             railguard::Team team, glm::vec3 position, float yaw) {
     platform::SceneObject& module = templateData.Prototype()->Instantiate(engine);
     module.GetTransform().SetPosition(position);
     module.GetTransform().SetEulerAngles({0.0f, yaw, 0.0f});
@@ -53,6 +53,7 @@ void PlaceModule(platform::Engine& engine, const railguard::PlugableTemplateData
     auto* machine = module.GetComponent<railguard::GunStateMachine>();
     machine->Run();
     machine->ToFightState();
+    return *module.GetComponent<railguard::Unit>();
 }
 
 // A wall that takes every hit and never falls.
@@ -69,9 +70,10 @@ void PlaceDummy(platform::Engine& engine, glm::vec3 position) {
 
 // Twenty guns of every weapon kind of the shipped content, 3 m apart in rows by reach, fire at a row of
 // dummies while twenty enemy launchers keep the missile defences busy. Units are healed
-// between frames (outside the timing) so the fight never ends. After ten seconds of fighting
-// the pools are warm; each iteration is one frame, and `allocs/frame` counts the heap
-// allocations it made.
+// between frames (outside the timing) so the fight never ends. After forty seconds of
+// fighting the pools are warm (a mortar shell is long in the air); each iteration is one frame, and
+// `allocs/frame` counts the heap allocations it made. With RAILGUARD_ALLOCATION_SITES set it also prints
+// where they came from.
 void BM_SustainedFireFrame(benchmark::State& state) {
     platform::Engine engine;
     engine.Global<platform::AudioSystem>().SetContentFolder(
@@ -96,8 +98,11 @@ void BM_SustainedFireFrame(benchmark::State& state) {
     }
     const auto* launcher = Template("Hornet Launcher");
     for (int i = 0; i < kGunsPerKind; ++i) {
-        PlaceModule(engine, *launcher, railguard::Team(2), {static_cast<float>(i) * 2.0f, 0.0f, 16.0f},
-                    180.0f);
+        railguard::Unit& unit = PlaceModule(engine, *launcher, railguard::Team(2),
+                                            {static_cast<float>(i) * 2.0f, 0.0f, 16.0f}, 180.0f);
+        // A railgun's bolt takes a launcher from full health to none, which no heal between
+        // frames can stop: they are as sturdy as the dummies, so that nothing dies mid-fight.
+        unit.Init(railguard::Team(2), std::make_shared<railguard::ValueData>(1.0e9f, 1.0e9f));
     }
     std::vector<railguard::Unit*> units;
     for (platform::SceneObject* root : engine.Roots()) {
@@ -124,13 +129,14 @@ void BM_SustainedFireFrame(benchmark::State& state) {
         }
         return lost;
     };
-    for (int frame = 0; frame < 600; ++frame) {
+    for (int frame = 0; frame < 2400; ++frame) {
         heal();
         engine.Step(kFrame);
     }
 
     std::uint64_t allocations = 0;
     const double lostBefore = dummyLoss();
+    benchsupport::TraceAllocationSites(true);
     for (auto _ : state) {
         state.PauseTiming();
         heal();
@@ -141,6 +147,8 @@ void BM_SustainedFireFrame(benchmark::State& state) {
         allocations += benchsupport::AllocationCount() - before;
         state.ResumeTiming();
     }
+    benchsupport::TraceAllocationSites(false);
+    benchsupport::PrintAllocationSites(stderr);
     state.counters["allocs/frame"] =
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
     // Shows that the guns are fighting and their shots land.

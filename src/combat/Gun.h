@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include <glm/vec3.hpp>
+
 #include "platform/core/Component.h"
 
 namespace railguard {
@@ -15,6 +19,9 @@ public:
     virtual void Shoot(ITargetable& target) = 0;
     // Ends the running shot or salvo at once; what was already fired flies on.
     virtual void StopShooting() = 0;
+    // The muzzle elevation in degrees a lobbed shot needs to land at a target `toTarget` away;
+    // none for a gun that fires along its line of sight.
+    virtual std::optional<float> AimElevation(glm::vec3 /*toTarget*/) const { return std::nullopt; }
 
 protected:
     void SetIsShooting(bool value) { isShooting_ = value; }

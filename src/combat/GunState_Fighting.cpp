@@ -1,6 +1,7 @@
 #include "combat/GunState_Fighting.h"
 
 #include <memory>
+#include <optional>
 
 #include "combat/GunState_Death.h"
 #include "combat/GunState_Idle.h"
@@ -49,6 +50,14 @@ void GunState_Fighting::Update() {
             return;
         }
         const platform::Transform* point = target->TargetPoint();
+        const std::optional<float> elevation =
+            gun->AimElevation(point->Position() - tower->AimOrigin().Position());
+        tower->SetAimElevation(elevation);
+        if (!tower->CanReach(point, {}, elevation)) {
+            // Outside the turret's limits it would be held, and never fired at, for good.
+            finder->ForgetTarget();
+            return;
+        }
         tower->FocusOn(point, {});
         if (tower->CheckFocus(point, {}) && gun->IsReady()) {
             gun->Shoot(*target);

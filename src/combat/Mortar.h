@@ -19,6 +19,9 @@ public:
     void Init(railguard::DamageData damageData, std::shared_ptr<const MortarShootData> shootData);
     // None before Init.
     const std::shared_ptr<const MortarShootData>& ShootData() const { return shootData_; }
+    // The high arc that lands a shell of the mortar's fixed launch speed on the target; 90
+    // (straight up, which no mortar reaches) when the target is beyond that speed's reach.
+    std::optional<float> AimElevation(glm::vec3 toTarget) const override;
 
 protected:
     platform::Routine ShootRoutine(platform::Ref<ITargetable> target) override;

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "combat/PoolOfPrototype.h"
+#include "combat/TeamLayers.h"
+#include "combat/Unit.h"
 #include "combat/WeaponStats.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Math3D.h"
@@ -55,6 +57,10 @@ void ProjectileGun::BulletShot(GunBarrelData& barrel, float shotDistance, float 
     const float speed = GetProjectileVelocity(shotDistance);
 
     ProjectileBase& shot = projectilePool->Get();
+    // The gun fights for the unit it is part of; its shots fly through that side's train.
+    if (const Unit* unit = GetComponentInParent<Unit>()) {
+        TeamLayers::MarkShot(shot.GetSceneObject(), unit->Team());
+    }
     platform::Transform& placed = shot.GetTransform();
     placed.SetPosition(source->Position());
     placed.SetRotation(source->Rotation());

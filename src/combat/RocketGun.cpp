@@ -2,6 +2,7 @@
 
 #include "combat/ITargetable.h"
 #include "combat/PoolOfPrototype.h"
+#include "combat/TeamLayers.h"
 #include "combat/WeaponStats.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Transform.h"
@@ -48,6 +49,7 @@ void RocketGun::RocketLaunch(ITargetable* target, GunBarrelData& barrel) {
     rocket.GetTransform().SetPosition(source->Position());
     rocket.GetTransform().SetRotation(source->Rotation());
     rocket.SetTeam(team_);
+    TeamLayers::MarkShot(rocket.GetSceneObject(), team_);
     rocket.Launch(target, damageData_.Clone(), GetHomingData(), velocity);
     GetEngine().Global<WeaponStats>().Shot(damageData_.Source());
     ShootEffect(barrel);

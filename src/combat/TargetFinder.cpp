@@ -2,11 +2,13 @@
 
 #include <glm/geometric.hpp>
 
+#include "combat/Gun.h"
 #include "combat/IKillable.h"
 #include "combat/ITargetSelector.h"
 #include "combat/ITargetable.h"
 #include "combat/TargetStatus.h"
 #include "combat/Targets.h"
+#include "combat/Tower.h"
 #include "platform/content/ComponentRegistry.h"
 
 namespace railguard {
@@ -29,7 +31,22 @@ bool TargetFinder::CanSetTarget(const ITargetable* target) const {
     if (!killable || killable->IsDead()) {
         return false;
     }
-    return TargetStatus::IsTargetPointActive(*target) && WithinRange(*target);
+    return TargetStatus::IsTargetPointActive(*target) && WithinRange(*target) && Reachable(*target);
+}
+
+void TargetFinder::LimitTo(Tower& tower, Gun& gun) {
+    reachOf_ = &tower;
+    gun_ = &gun;
+}
+
+bool TargetFinder::Reachable(const ITargetable& target) const {
+    const Tower* tower = reachOf_.Get();
+    const Gun* gun = gun_.Get();
+    if (!tower || !gun) {
+        return true;
+    }
+    const platform::Transform* point = target.TargetPoint();
+    return tower->CanReach(point, {}, gun->AimElevation(point->Position() - tower->AimOrigin().Position()));
 }
 
 void TargetFinder::SetTarget(ITargetable* target) {

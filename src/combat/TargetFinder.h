@@ -13,7 +13,9 @@
 
 namespace railguard {
 
+class Gun;
 class ITargetable;
+class Tower;
 
 // Picks the nearest acceptable enemy from Targets for one gun and keeps it until it is told
 // to forget it; the player's choice is handed in with SetTarget. Variants narrow what is
@@ -38,6 +40,8 @@ public:
     void OnCreate() override { Deselect(); }
 
     void Init(railguard::Team team, float range);
+    // From now on only targets that `tower` can bring `gun` to bear on are acceptable.
+    void LimitTo(Tower& tower, Gun& gun);
 
     // Enemy, alive, target point active, and within Range of the base point (equal passes).
     virtual bool CanSetTarget(const ITargetable* target) const;
@@ -66,9 +70,12 @@ protected:
 
 private:
     bool WithinRange(const ITargetable& target) const;
+    bool Reachable(const ITargetable& target) const;
     void ShowOutline(bool shown);
 
     platform::Ref<ITargetable> target_;
+    platform::Ref<Tower> reachOf_;
+    platform::Ref<Gun> gun_;
     railguard::Team team_;
     float range_ = 0.0f;
 };

@@ -52,7 +52,8 @@ void Tower::FocusOn(const platform::Transform* target, glm::vec3 offset) {
         const glm::vec3 parentForward = parent ? parent->Forward() : glm::vec3(0, 0, 1);
         const glm::vec3 parentUp = parent ? parent->Up() : glm::vec3(0, 1, 0);
         const float yaw = Utils::SignedAngle(parentForward, aim, parentUp);
-        const float pitch = Utils::SignedAngle(tower.Forward(), aim, tower.Right());
+        const float pitch =
+            aimElevation_ ? -*aimElevation_ : Utils::SignedAngle(tower.Forward(), aim, tower.Right());
         yawGoal = ClampLowFirst(yaw, -towerScopes.max, -towerScopes.min);
         pitchGoal = ClampLowFirst(pitch, -muzzleScope.max, -muzzleScope.min);
     }
@@ -71,7 +72,15 @@ bool Tower::CheckFocus(const platform::Transform* target, glm::vec3 offset) cons
         return false;
     }
     const platform::Transform& origin = AimOrigin();
-    const glm::vec3 aim = target->Position() + offset - origin.Position();
+    glm::vec3 aim = target->Position() + offset - origin.Position();
+    if (aimElevation_) {
+        const glm::vec3 up = GetTransform().Up();
+        const glm::vec3 flat = aim - up * glm::dot(aim, up);
+        if (glm::dot(flat, flat) > 1e-12f) {
+            const float elevation = *aimElevation_ / kRadToDeg;
+            aim = std::cos(elevation) * glm::normalize(flat) + std::sin(elevation) * up;
+        }
+    }
     const glm::vec3 forward = origin.Forward();
     const float root = std::sqrt(glm::dot(forward, forward) * glm::dot(aim, aim));
     if (root < 1e-15f) {
@@ -79,6 +88,36 @@ bool Tower::CheckFocus(const platform::Transform* target, glm::vec3 offset) cons
     }
     const float angle = std::acos(std::clamp(glm::dot(forward, aim) / root, -1.0f, 1.0f)) * kRadToDeg;
     return angle <= focusThreshold;
+}
+
+}  // namespace railguard
+
+namespace railguard {
+
+bool Tower::CanReach(const platform::Transform* target, glm::vec3 offset,
+                     std::optional<float> elevationGoal) const {
+    if (!target) {
+        return false;
+    }
+    const glm::vec3 aim = target->Position() + offset - AimOrigin().Position();
+    if (glm::dot(aim, aim) < 1e-12f) {
+        return true;
+    }
+    const platform::Transform* parent = GetTransform().Parent();
+    const glm::vec3 parentForward = parent ? parent->Forward() : glm::vec3(0, 0, 1);
+    const glm::vec3 parentUp = parent ? parent->Up() : glm::vec3(0, 1, 0);
+    // Yaw and pitch within the limits the turns are clamped to, give or take what still counts as aimed.
+    const float yaw = Utils::SignedAngle(parentForward, aim, parentUp);
+    const float elevation =
+        elevationGoal
+            ? *elevationGoal
+            : 90.0f - std::acos(std::clamp(glm::dot(glm::normalize(aim), parentUp), -1.0f, 1.0f)) * kRadToDeg;
+    const Scope pitchScope = muzzle ? muzzleScope : Scope{0.0f, 0.0f};
+    const bool yawReached =
+        yaw >= -towerScopes.max - focusThreshold && yaw <= -towerScopes.min + focusThreshold;
+    const bool pitchReached =
+        -elevation >= -pitchScope.max - focusThreshold && -elevation <= -pitchScope.min + focusThreshold;
+    return yawReached && pitchReached;
 }
 
 }  // namespace railguard

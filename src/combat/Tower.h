@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <glm/vec3.hpp>
 
 #include "combat/IEnabled.h"
@@ -42,14 +44,23 @@ public:
     void FocusOn(const platform::Transform* target, glm::vec3 offset);
     // Whether the muzzle points at `target` + `offset` within focusThreshold. False with no
     // target, and for a switched-off tower.
+    // With an aim elevation set, the muzzle aims along the target's bearing at that elevation
+    // instead of along the line of sight.
     bool CheckFocus(const platform::Transform* target, glm::vec3 offset) const;
+    // Whether the limits let the muzzle come within focusThreshold of `target` + `offset`,
+    // however long it turns: along the line of sight, or at `elevation` when one is given.
+    bool CanReach(const platform::Transform* target, glm::vec3 offset, std::optional<float> elevation) const;
+    // The elevation in degrees above the tower's horizontal plane that a lobbed shot needs,
+    // in place of the line of sight; none for direct fire.
+    void SetAimElevation(std::optional<float> degrees) { aimElevation_ = degrees; }
     void Enable(bool value) override { SetEnabled(value); }
 
     platform::Transform* Muzzle() const { return muzzle.Get(); }
-
-private:
     // Where aiming is measured from: the muzzle, or the tower itself without one.
     const platform::Transform& AimOrigin() const;
+
+private:
+    std::optional<float> aimElevation_;
 };
 
 }  // namespace railguard

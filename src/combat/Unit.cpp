@@ -7,6 +7,7 @@
 #include "combat/IDamageDealer.h"
 #include "combat/ITargetSelector.h"
 #include "combat/Targets.h"
+#include "combat/TeamLayers.h"
 #include "combat/WeaponStats.h"
 #include "data/DamageData.h"
 #include "data/ValueData.h"
@@ -24,6 +25,7 @@ const platform::ComponentRegistration<Unit> kRegistration("Unit");
 
 void Unit::Init(railguard::Team team, std::shared_ptr<ValueData> healthData) {
     team_ = team;
+    TeamLayers::MarkBody(GetSceneObject(), team_);
     healthData_ = std::move(healthData);
     isDead_ = !healthData_ || healthData_->IsDepleted();
     for (const auto& bar : hudHP) {

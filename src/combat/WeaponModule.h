@@ -1,5 +1,7 @@
 #pragma once
 
+#include <type_traits>
+
 #include "combat/CarriageItem.h"
 #include "combat/GunStateMachine.h"
 #include "combat/IEnabled.h"
@@ -62,6 +64,11 @@ protected:
         }
         if (targetFinder) {
             targetFinder->Init(data.Team(), FinderRange(data));
+            if constexpr (std::is_base_of_v<TargetFinder, FinderType>) {
+                if (tower && gun) {
+                    targetFinder->LimitTo(*tower, *gun);
+                }
+            }
         }
         if (stateMachine) {
             stateMachine->Init(unit.Get(), gun.Get(), tower.Get(), targetFinder.Get());

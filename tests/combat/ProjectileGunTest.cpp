@@ -347,6 +347,45 @@ TEST_F(ProjectileGunTest, EveryShellRollsItsOwnDamageWhenItHits) {
     EXPECT_FALSE(cannon.DamageData().ResultDamage().has_value()) << "the gun's own record is never rolled";
 }
 
+TEST_F(ProjectileGunTest, ShellsFlyThroughTheirOwnSidesTrainAndHitTheEnemyBehindIt) {
+    for (const int side : {1, 2}) {
+        SCOPED_TRACE("gun of team " + std::to_string(side));
+        const railguard::Team own(side);
+        const railguard::Team enemy(3 - side);
+        // A wall with a unit of `team` across the shells' path at `z`.
+        const auto wall = [this](const char* name, float z, railguard::Team team) {
+            platform::SceneObject& object = Make(name);
+            object.GetTransform().SetPosition({0, 0, z});
+            object.AddComponent<platform::BoxCollider>().SetSize({6, 2, 1});
+            auto health = std::make_shared<railguard::ValueData>(1000.0f, 1000.0f);
+            object.AddComponent<railguard::Unit>().Init(team, health);
+            return health;
+        };
+        // The gun rides a carriage of its side, with another of its carriages in the line of fire.
+        platform::SceneObject& carriage = Make("Carriage");
+        carriage.AddComponent<railguard::Unit>().Init(own,
+                                                      std::make_shared<railguard::ValueData>(10.0f, 10.0f));
+        const auto ownHealth = wall("Own", 5, own);
+        const auto enemyHealth = wall("Enemy", 15, enemy);
+        auto& cannon = MakeGun<railguard::Cannon>("Cannon", "Simultaneously");
+        cannon.GetTransform().SetParent(&carriage.GetTransform(), false);
+        cannon.Init(Damage(10, 10),
+                    Shoot<CannonShootData>(R"({"shotDelay": 0, "shotInterval": 1, "shotDistance": 1})"));
+        cannon.Shoot(*target);
+        Frames(40, kSixteenth);
+        EXPECT_FLOAT_EQ(ownHealth->CurrentValue(), 1000.0f) << "its own side is never hit";
+        EXPECT_FLOAT_EQ(enemyHealth->CurrentValue(), 980.0f) << "both shells went on to the enemy";
+        for (const char* name : {"Carriage", "Own", "Enemy"}) {
+            for (platform::SceneObject* root : engine().Roots()) {
+                if (root->Name() == name) {
+                    engine().Destroy(*root);
+                }
+            }
+        }
+        Step(kSixteenth);
+    }
+}
+
 TEST_F(ProjectileGunTest, LaunchSpeedComesFromTheShotDistanceAndTheWorldsGravity) {
     struct Case {
         const char* kind;

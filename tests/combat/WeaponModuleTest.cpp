@@ -4,6 +4,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "combat/AutoCannonModule.h"
 #include "combat/Bullet.h"
@@ -11,6 +12,7 @@
 #include "combat/CannonModule.h"
 #include "combat/GunState_Fighting.h"
 #include "combat/Minigun.h"
+#include "combat/MortarModule.h"
 #include "combat/Targets.h"
 #include "data/ModuleTemplates.h"
 #include "platform/content/AssetDatabase.h"
@@ -74,6 +76,22 @@ protected:
         minigun.replace(minigun.find(R"("component": "Cannon")"), 21, R"("component": "Minigun")");
         minigun.replace(minigun.find(R"("type": "Cannon")"), 16, R"("type": "Minigun")");
         content.Write("prototypes/MinigunModule.json", minigun);
+        // A mortar's turret only elevates between 35 and 80 degrees; its shells fall.
+        content.Write("prototypes/MortarShell.json", R"({"type": "Prototype", "root": {"name": "Shell",
+          "tag": "DamageDealer", "components": [
+            {"type": "SphereCollider", "radius": 0.1},
+            {"type": "Rigidbody", "collisionDetectionMode": "Continuous"},
+            {"type": "Bullet", "lifetime": 6}]}})");
+        std::string mortar = kModule;
+        for (const auto& [from, to] :
+             {std::pair<std::string, std::string>{R"("type": "CannonModule")", R"("type": "MortarModule")"},
+              {R"("component": "Cannon")", R"("component": "Mortar")"},
+              {R"("type": "Cannon")", R"("type": "Mortar")"},
+              {R"("min": -10, "max": 45)", R"("min": 35, "max": 80)"},
+              {"prototypes/Shell", "prototypes/MortarShell"}}) {
+            mortar.replace(mortar.find(from), from.size(), to);
+        }
+        content.Write("prototypes/MortarModule.json", mortar);
         assets = platform::AssetDatabase::Load(content.Root());
         ASSERT_TRUE(assets->Ok()) << assets->Errors().front().ToString();
     }
@@ -151,6 +169,51 @@ TEST_F(WeaponModuleTest, AModuleFromItsPrototypeFindsAimsAndShootsADummyDead) {
     Frames(30, kTick);
     EXPECT_EQ(module.targetFinder->Target(), nullptr);
     EXPECT_FALSE(module.gun->IsShooting());
+}
+
+TEST_F(WeaponModuleTest, AMortarAimsAlongItsBallisticArcAndLandsItsShellsOnTheDummy) {
+    Unit& dummy = Dummy();
+    auto& module = assets->Get<platform::Prototype>("prototypes/MortarModule")
+                       ->Instantiate<railguard::MortarModule>(engine());
+    const auto mortarTemplate = testsupport::ReadContent<railguard::MortarModuleTemplate>(
+        R"({"id": 1, "healthData": {"currentValue": 100, "maxValue": 100},
+            "damage": {"damageRange": {"min": 20, "max": 20}},
+            "shootData": {"shotDelay": 0.1, "shotInterval": 0.5, "shotDistance": 20, "range": 24, "shootAngle": 45}})");
+    module.Init(mortarTemplate->GetData(Team(1)));
+    module.stateMachine->Run();
+    module.stateMachine->ToFightState();
+    int frames = 0;
+    while (!dummy.IsDead() && frames < 600) {
+        Step(kTick);
+        ++frames;
+    }
+    EXPECT_TRUE(dummy.IsDead()) << "the dummy is still at " << dummy.HealthData()->CurrentValue() << " after "
+                                << ShellsFired() << " shells";
+    const float elevation = -railguard::Utils::DegTo180(module.tower->Muzzle()->LocalEulerAngles().x);
+    EXPECT_GT(elevation, 45.0f) << "a lobbed shot takes the high arc";
+}
+
+TEST_F(WeaponModuleTest, AModuleLooksOnlyForTargetsItsTurretCanBearOn) {
+    CannonModule& module = Install(100.0f);
+    module.tower->towerScopes = railguard::Scope(-30, 30);
+    // Nearer, but square to the right, where the turret never turns.
+    platform::SceneObject& aside = Make("Aside");
+    aside.GetTransform().SetPosition({8, 0, 0});
+    Unit& unreachable = aside.AddComponent<Unit>();
+    unreachable.targetPoint = &aside.GetTransform();
+    unreachable.Init(Team(2), std::make_shared<railguard::ValueData>(50.0f, 50.0f));
+    Unit& dummy = Dummy();
+    module.stateMachine->Run();
+    module.stateMachine->ToFightState();
+    Frames(3, kTick);
+    EXPECT_EQ(module.targetFinder->Target(), &dummy);
+    // A target the player hands it is dropped as soon as the turret's limits show it out of reach.
+    module.targetFinder->SetTarget(&unreachable);
+    Step(kTick);
+    EXPECT_NE(module.targetFinder->Target(), &unreachable);
+    Frames(100, kTick);
+    EXPECT_TRUE(dummy.IsDead());
+    EXPECT_FALSE(unreachable.IsDead());
 }
 
 TEST_F(WeaponModuleTest, AModuleInstalledWithNoHealthIsAWreckThatNeverAimsOrFires) {

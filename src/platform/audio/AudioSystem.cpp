@@ -98,8 +98,8 @@ AudioSystem::SourceMix AudioSystem::MixOf(const AudioSource& source) const {
 }
 
 void AudioSystem::RefreshGains() {
-    std::vector<SourceMix> mixes;
-    mixes.reserve(sources_.size());
+    std::vector<SourceMix>& mixes = mixes_;
+    mixes.clear();
     for (const AudioSource* source : sources_) {
         mixes.push_back(MixOf(*source));
     }

@@ -92,6 +92,7 @@ private:
     std::vector<AudioSource*> sources_;
     std::vector<std::shared_ptr<AudioVoice>> voices_;  // the mixing thread's view, under mutex_
     std::vector<AudioVoice*> mixList_;
+    std::vector<SourceMix> mixes_;  // RefreshGains' scratch, kept between frames
     Ref<AudioListener> listener_;
     bool listenerPaused_ = false;
     float listenerVolume_ = 1.0f;

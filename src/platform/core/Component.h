@@ -66,6 +66,7 @@ public:
 private:
     friend class SceneObject;
     friend class Engine;
+    friend class RoutineScheduler;
 
     SceneObject* object_ = nullptr;
     bool created_ = false;        // OnCreate has run
@@ -74,6 +75,8 @@ private:
     bool startQueued_ = false;
     bool destroying_ = false;
     std::size_t registryIndex_ = kNotRegistered;  // place in the engine's update list
+    RoutineRun* firstRoutine_ = nullptr;          // its unended routines, kept by the scheduler
+    RoutineRun* lastRoutine_ = nullptr;
 
     static constexpr std::size_t kNotRegistered = static_cast<std::size_t>(-1);
 };

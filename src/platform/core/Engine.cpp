@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
@@ -340,7 +341,16 @@ template <class Phase>
 void Engine::RunSystems(Phase phase) {
     // Systems may be added or removed during a phase; run the ones there when it began that
     // are still there.
-    const auto systems = systems_;
+    // The list they began with is kept in a reused member; a phase run from inside another
+    // takes its own copy.
+    std::vector<OrderedSystem> nested;
+    std::vector<OrderedSystem>& systems = inPhase_ ? nested : runningSystems_;
+    systems.assign(systems_.begin(), systems_.end());
+    struct PhaseMark {
+        bool& inPhase;
+        bool was;
+        ~PhaseMark() { inPhase = was; }
+    } mark{inPhase_, std::exchange(inPhase_, true)};
     for (const OrderedSystem& s : systems) {
         const bool stillThere = std::any_of(systems_.begin(), systems_.end(),
                                             [&s](const OrderedSystem& o) { return o.system == s.system; });

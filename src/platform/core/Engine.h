@@ -164,7 +164,9 @@ private:
     std::vector<Component*> destroyComponents_;
     std::vector<std::unique_ptr<SceneObject>> deadObjects_;
     std::vector<std::unique_ptr<Component>> deadComponents_;
-    std::vector<OrderedSystem> systems_;  // by order, then by addition
+    std::vector<OrderedSystem> systems_;         // by order, then by addition
+    std::vector<OrderedSystem> runningSystems_;  // the systems_ a phase began with, reused
+    bool inPhase_ = false;
     RoutineScheduler routines_;
     std::unordered_map<std::type_index, GlobalBase*> globals_;
     std::vector<std::unique_ptr<GlobalBase>> globalOrder_;

@@ -4,7 +4,6 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -86,8 +85,8 @@ public:
     void Release(T& object) {
         if (collectionCheck_) {
             // A kept entry at this address may be of a destroyed object: only a live one counts.
-            auto it = keptByAddress_.find(&object);
-            if (it != keptByAddress_.end() && it->second.Get() == &object) {
+            auto it = FindAddress(&object);
+            if (it != keptByAddress_.end() && it->first == &object && it->second.Get() == &object) {
                 throw std::logic_error("an object was returned to its pool twice");
             }
         }
@@ -99,7 +98,12 @@ public:
         }
         if (static_cast<int>(kept_.size()) < maxSize_) {
             kept_.push_back(Kept{Ref<T>(&object), &object});
-            keptByAddress_.insert_or_assign(&object, kept_.back().ref);
+            auto it = FindAddress(&object);
+            if (it != keptByAddress_.end() && it->first == &object) {
+                it->second = kept_.back().ref;
+            } else {
+                keptByAddress_.insert(it, {&object, kept_.back().ref});
+            }
         } else {
             --countAll_;
             if (callbacks_.onDestroy) {
@@ -144,18 +148,28 @@ private:
     // Drops the address entry of an object leaving the pool, unless a later object at the
     // same address has taken the entry over.
     void Forget(const Kept& taken) {
-        auto it = keptByAddress_.find(taken.address);
-        if (it != keptByAddress_.end() && it->second == taken.ref) {
+        auto it = FindAddress(taken.address);
+        if (it != keptByAddress_.end() && it->first == taken.address && it->second == taken.ref) {
             keptByAddress_.erase(it);
         }
+    }
+
+    using AddressEntry = std::pair<const T*, Ref<T>>;
+    // The first entry at or after `address`.
+    typename std::vector<AddressEntry>::iterator FindAddress(const T* address) {
+        return std::lower_bound(
+            keptByAddress_.begin(), keptByAddress_.end(), address,
+            [](const AddressEntry& entry, const T* a) { return std::less<>()(entry.first, a); });
     }
 
     Callbacks callbacks_;
     bool collectionCheck_;
     int maxSize_;
     int countAll_ = 0;
-    std::vector<Kept> kept_;                              // the next to hand out last
-    std::unordered_map<const T*, Ref<T>> keptByAddress_;  // for the collection check
+    std::vector<Kept> kept_;  // the next to hand out last
+    // For the collection check, sorted by address: one array, whose storage stays as objects
+    // come and go, where a map would allocate on every return.
+    std::vector<AddressEntry> keptByAddress_;
 };
 
 }  // namespace platform

@@ -7,6 +7,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "platform/core/RoutineFrames.h"
+
 namespace platform {
 
 class Component;
@@ -81,6 +83,12 @@ public:
             }
         }
 
+        // Salvos and effects start routines all battle long; their frames are reused.
+        static void* operator new(std::size_t size) { return RoutineFrames::Allocate(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept {
+            RoutineFrames::Free(frame, size);
+        }
+
         Routine get_return_object() { return Routine(Frame::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
@@ -145,7 +153,9 @@ enum class WaitKind : std::uint8_t {
 struct RoutineRun {
     RoutineScheduler* scheduler = nullptr;
     Component* owner = nullptr;
-    std::uint64_t id = 0;
+    std::uint64_t id = 0;                 // its handle's; 0 once it has ended
+    RoutineRun* ownerPrevious = nullptr;  // the owner's unended runs, in start order
+    RoutineRun* ownerNext = nullptr;
     Routine::Frame root;
     Routine::Frame leaf;
 

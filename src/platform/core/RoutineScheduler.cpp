@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
+#include <utility>
 
 #include "platform/core/Component.h"
 #include "platform/core/Log.h"
@@ -37,10 +39,26 @@ bool IsRunning(const RoutineScheduler& scheduler, RoutineHandle handle) {
 
 }  // namespace detail
 
+namespace {
+// A handle holds its record's place in the low bits and a serial above them, so that handles
+// stay unique while records are reused.
+constexpr int kPlaceBits = 24;
+constexpr std::uint64_t kPlaceMask = (std::uint64_t{1} << kPlaceBits) - 1;
+}  // namespace
+
 RoutineScheduler::RoutineScheduler(const TimeState& time) : time_(time) {}
 
 RoutineScheduler::~RoutineScheduler() {
     StopEverything();
+}
+
+RoutineRun* RoutineScheduler::Find(RoutineHandle handle) const {
+    const std::uint64_t place = handle.id & kPlaceMask;
+    if (handle.id == 0 || place >= records_.size()) {
+        return nullptr;
+    }
+    RoutineRun* run = records_[place].get();
+    return run->id == handle.id ? run : nullptr;
 }
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine& routine) {
@@ -51,19 +69,34 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine& routine) {
         Log::Error("Routine not started: object '{}' is inactive", owner.GetSceneObject().Name());
         return {};
     }
-    auto run = std::make_unique<RoutineRun>();
-    run->scheduler = this;
-    run->owner = &owner;
-    run->id = ++nextId_;
-    const RoutineHandle handle{run->id};
-    run->root = routine.Take(handle);
-    run->leaf = run->root;
-    run->root.promise().run = run.get();
-    RoutineRun& ref = *run;
-    byId_.emplace(ref.id, &ref);
-    byOwner_[&owner].push_back(&ref);
-    runs_.push_back(std::move(run));
-    Resume(ref);
+    RoutineRun* record;
+    if (!free_.empty()) {
+        record = free_.back();
+        free_.pop_back();
+    } else {
+        if (records_.size() > kPlaceMask) {
+            throw std::logic_error("too many routines at once");
+        }
+        records_.push_back(std::make_unique<RoutineRun>());
+        record = records_.back().get();
+        record->id = records_.size() - 1;  // the place, kept while the record is free
+    }
+    const std::uint64_t place = record->id & kPlaceMask;
+    RoutineRun& run = *record;
+    run = RoutineRun{};
+    run.scheduler = this;
+    run.owner = &owner;
+    run.id = (++serial_ << kPlaceBits) | place;
+    const RoutineHandle handle{run.id};
+    run.root = routine.Take(handle);
+    run.leaf = run.root;
+    run.root.promise().run = &run;
+    run.ownerPrevious = owner.lastRoutine_;
+    (owner.lastRoutine_ ? owner.lastRoutine_->ownerNext : owner.firstRoutine_) = &run;
+    owner.lastRoutine_ = &run;
+    ++runningCount_;
+    order_.push_back(&run);
+    Resume(run);
     return handle;
 }
 
@@ -93,7 +126,7 @@ void RoutineScheduler::Resume(RoutineRun& run) {
 }
 
 void RoutineScheduler::EndIfDone(RoutineRun& run) {
-    if (!run.finished && !run.stopRequested) {
+    if (!run.root || (!run.finished && !run.stopRequested)) {
         return;
     }
     if (run.error) {
@@ -107,9 +140,22 @@ void RoutineScheduler::EndIfDone(RoutineRun& run) {
         }
         run.error = nullptr;
     }
+    // The run is over before its frames go, so a destructor in them that stops routines
+    // (this one too) finds it ended.
+    Routine::Frame leaf = std::exchange(run.leaf, {});
+    run.root = {};
+    run.finished = true;
+    // The record keeps its place until it is reused, so a stale handle finds it ended.
+    run.id &= kPlaceMask;
+    --runningCount_;
+    Component& owner = *run.owner;
+    (run.ownerPrevious ? run.ownerPrevious->ownerNext : owner.firstRoutine_) = run.ownerNext;
+    (run.ownerNext ? run.ownerNext->ownerPrevious : owner.lastRoutine_) = run.ownerPrevious;
+    run.ownerPrevious = nullptr;
+    run.ownerNext = nullptr;
     // Innermost frame first: a nested routine may be a member of an object that only the
     // frames above it keep alive.
-    for (Routine::Frame frame = run.leaf; frame;) {
+    for (Routine::Frame frame = leaf; frame;) {
         Routine::Frame parent = frame.promise().parent;
         if (parent) {
             parent.promise().child = {};
@@ -117,59 +163,46 @@ void RoutineScheduler::EndIfDone(RoutineRun& run) {
         frame.destroy();
         frame = parent;
     }
-    run.root = {};
-    run.leaf = {};
-    run.finished = true;
-    byId_.erase(run.id);
-    auto owned = byOwner_.find(run.owner);
-    std::erase(owned->second, &run);
-    if (owned->second.empty()) {
-        byOwner_.erase(owned);
-    }
 }
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
-    auto it = byId_.find(handle.id);
-    if (it == byId_.end()) {
+    RoutineRun* run = Find(handle);
+    if (!run || run->finished) {
         return;
     }
-    RoutineRun& run = *it->second;
-    run.stopRequested = true;
-    if (!run.running) {
-        EndIfDone(run);
+    run->stopRequested = true;
+    if (!run->running) {
+        EndIfDone(*run);
     }
 }
 
 void RoutineScheduler::StopAll(const Component& owner) {
-    auto it = byOwner_.find(&owner);
-    if (it == byOwner_.end()) {
-        return;
-    }
-    // Stopping ends runs, which takes them off the owner's list: work from a copy of the handles.
-    std::vector<RoutineHandle> handles;
-    handles.reserve(it->second.size());
-    for (const RoutineRun* run : it->second) {
-        handles.push_back(RoutineHandle{run->id});
-    }
-    for (RoutineHandle handle : handles) {
-        Stop(handle);
+    // Ending a run may end others of the owner (a frame's destructor stopping them), so look
+    // again from the first after each: every pass stops one more, and running ones, which
+    // end at their next wait, are passed over.
+    for (;;) {
+        RoutineRun* run = owner.firstRoutine_;
+        while (run && (run->stopRequested || run->finished)) {
+            run = run->ownerNext;
+        }
+        if (!run) {
+            return;
+        }
+        Stop(RoutineHandle{run->id});
     }
 }
 
 void RoutineScheduler::StopEverything() {
-    for (std::size_t i = 0; i < runs_.size(); ++i) {
-        if (!runs_[i]->finished) {
-            Stop(RoutineHandle{runs_[i]->id});
+    for (std::size_t i = 0; i < order_.size(); ++i) {
+        if (!order_[i]->finished) {
+            Stop(RoutineHandle{order_[i]->id});
         }
     }
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
-    return byId_.contains(handle.id);
-}
-
-std::size_t RoutineScheduler::RunningCount() const {
-    return byId_.size();
+    const RoutineRun* run = Find(handle);
+    return run && !run->finished;
 }
 
 bool RoutineScheduler::Ready(RoutineRun& run) const {
@@ -194,9 +227,9 @@ bool RoutineScheduler::Ready(RoutineRun& run) const {
 }
 
 void RoutineScheduler::ResumeReady() {
-    const std::size_t count = runs_.size();
+    const std::size_t count = order_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        RoutineRun& run = *runs_[i];
+        RoutineRun& run = *order_[i];
         if (run.finished || run.stopRequested || run.running) {
             continue;
         }
@@ -209,7 +242,12 @@ void RoutineScheduler::ResumeReady() {
 }
 
 void RoutineScheduler::Compact() {
-    std::erase_if(runs_, [](const std::unique_ptr<RoutineRun>& run) { return run->finished; });
+    std::erase_if(order_, [this](RoutineRun* run) {
+        if (run->finished) {
+            free_.push_back(run);
+        }
+        return run->finished;
+    });
 }
 
 }  // namespace platform

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Routine.h"
@@ -15,6 +14,8 @@ struct TimeState;
 // A routine ends when it returns, when it is stopped, or when its component is destroyed or
 // its object deactivated (the engine stops it then). Stopping a routine that is running at
 // that moment (it stopped itself, or something it called did) takes effect at its next wait.
+// The records of ended routines are reused, so starting and ending routines all battle long
+// allocates nothing once enough records exist.
 class RoutineScheduler {
 public:
     explicit RoutineScheduler(const TimeState& time);
@@ -32,7 +33,7 @@ public:
     void StopEverything();
 
     bool IsRunning(RoutineHandle handle) const;
-    std::size_t RunningCount() const;
+    std::size_t RunningCount() const { return runningCount_; }
 
     // Resumes every routine whose wait is over; routines started meanwhile wait for the next pass.
     void ResumeReady();
@@ -44,13 +45,15 @@ private:
     void EndIfDone(RoutineRun& run);
     bool Ready(RoutineRun& run) const;
     void Compact();
+    RoutineRun* Find(RoutineHandle handle) const;
 
     const TimeState& time_;
-    std::vector<std::unique_ptr<RoutineRun>> runs_;
-    std::unordered_map<std::uint64_t, RoutineRun*> byId_;
-    // Unended runs of each owner, in start order: switching a component off touches its own.
-    std::unordered_map<const Component*, std::vector<RoutineRun*>> byOwner_;
-    std::uint64_t nextId_ = 0;
+    // Every record ever made; a handle names its record's place in the low bits.
+    std::vector<std::unique_ptr<RoutineRun>> records_;
+    std::vector<RoutineRun*> order_;  // started runs in start order, ended ones until the next compaction
+    std::vector<RoutineRun*> free_;   // records ready for reuse
+    std::size_t runningCount_ = 0;
+    std::uint64_t serial_ = 0;
 };
 
 }  // namespace platform

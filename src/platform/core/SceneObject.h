@@ -87,11 +87,16 @@ public:
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> result;
-        VisitSubtree(includeInactive, [&result](const SceneObject& o) {
-            o.AppendComponents(result);
+        AppendComponentsInChildren(result, includeInactive);
+        return result;
+    }
+    // The same, added to `out`, so that a caller that asks every frame reuses one list.
+    template <class T>
+    void AppendComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        VisitSubtree(includeInactive, [&out](const SceneObject& o) {
+            o.AppendComponents(out);
             return true;
         });
-        return result;
     }
 
     // This object first, then up through its parents.

@@ -26,6 +26,7 @@ namespace {
 
 // Points further apart than this are Bullet's look-ahead, not a touch.
 constexpr float kTouchDistance = 0.005f;
+constexpr std::size_t kPointsReserved = 8;
 
 }  // namespace
 
@@ -101,11 +102,37 @@ BulletWorld::BodyEntry* BulletWorld::Find(const Rigidbody& body) const {
     return static_cast<BodyEntry*>(body.entry_);
 }
 
+std::unique_ptr<BulletWorld::ColliderEntry> BulletWorld::NewColliderEntry() {
+    if (spareColliders_.empty()) {
+        return std::make_unique<ColliderEntry>();
+    }
+    std::unique_ptr<ColliderEntry> entry = std::move(spareColliders_.back());
+    spareColliders_.pop_back();
+    std::vector<const Transform*> ancestry = std::move(entry->ancestry);
+    *entry = ColliderEntry{};
+    ancestry.clear();
+    entry->ancestry = std::move(ancestry);
+    return entry;
+}
+
+std::unique_ptr<BulletWorld::BodyEntry> BulletWorld::NewBodyEntry() {
+    if (spareBodies_.empty()) {
+        return std::make_unique<BodyEntry>();
+    }
+    std::unique_ptr<BodyEntry> entry = std::move(spareBodies_.back());
+    spareBodies_.pop_back();
+    std::vector<ColliderEntry*> children = std::move(entry->object.children);
+    *entry = BodyEntry{};
+    children.clear();
+    entry->object.children = std::move(children);
+    return entry;
+}
+
 void BulletWorld::AddCollider(Collider& collider) {
     if (Find(collider)) {
         return;
     }
-    auto entry = std::make_unique<ColliderEntry>();
+    std::unique_ptr<ColliderEntry> entry = NewColliderEntry();
     entry->collider = &collider;
     entry->id = nextId_++;
     entry->world = this;
@@ -125,21 +152,26 @@ void BulletWorld::RemoveCollider(Collider& collider) {
     tracker_.Forget(entry->id);
     collider.entry_ = nullptr;
     collider.attachedBody_ = nullptr;
-    std::erase_if(colliders_, [entry](const auto& e) { return e.get() == entry; });
+    const auto it = std::find_if(colliders_.begin(), colliders_.end(),
+                                 [entry](const auto& e) { return e.get() == entry; });
+    spareColliders_.push_back(std::move(*it));
+    colliders_.erase(it);
 }
 
 void BulletWorld::AddBody(Rigidbody& body) {
     if (Find(body)) {
         return;
     }
-    auto entry = std::make_unique<BodyEntry>();
+    std::unique_ptr<BodyEntry> entry = NewBodyEntry();
     entry->rigidbody = &body;
     entry->object.body = entry.get();
     body.entry_ = entry.get();
     body.settingsDirty_ = false;
     bodies_.push_back(std::move(entry));
     // Colliders below that joined before the body now move with it.
-    for (Collider* collider : body.GetComponentsInChildren<Collider>()) {
+    collidersBelow_.clear();
+    body.GetSceneObject().AppendComponentsInChildren(collidersBelow_);
+    for (Collider* collider : collidersBelow_) {
         if (ColliderEntry* c = Find(*collider)) {
             Resolve(*c);
         }
@@ -158,7 +190,10 @@ void BulletWorld::RemoveBody(Rigidbody& body) {
             Resolve(*c);
         }
     }
-    std::erase_if(bodies_, [entry](const auto& e) { return e.get() == entry; });
+    const auto it =
+        std::find_if(bodies_.begin(), bodies_.end(), [entry](const auto& e) { return e.get() == entry; });
+    spareBodies_.push_back(std::move(*it));
+    bodies_.erase(it);
 }
 
 bool BulletWorld::AncestryChanged(ColliderEntry& entry) {
@@ -579,7 +614,11 @@ void BulletWorld::Observe(ColliderEntry& a, ColliderEntry& b, const ContactPoint
     if (it == observationIndex_.end() || it->first != key) {
         observationIndex_.insert(it, {key, observationCount_});
         if (observationCount_ == observations_.size()) {
-            observations_.emplace_back();
+            // Room for a few manifolds' points, so that the lists that circulate between
+            // observations, events and contacts seldom have to grow.
+            Observation& made = observations_.emplace_back();
+            made.aPoints.reserve(kPointsReserved);
+            made.bPoints.reserve(kPointsReserved);
         }
         Observation& o = observations_[observationCount_++];
         o.a = &low;
@@ -618,7 +657,7 @@ void BulletWorld::GatherManifolds() {
 }
 
 void BulletWorld::Step(float dt) {
-    begins_.clear();
+    beginCount_ = 0;
     observationCount_ = 0;
     observationIndex_.clear();
     Sync(true);
@@ -646,18 +685,22 @@ void BulletWorld::Step(float dt) {
         if (!tracker_.Observe(o.a->id, o.b->id)) {
             continue;
         }
-        PairEvent event;
+        if (beginCount_ == begins_.size()) {
+            begins_.emplace_back();
+        }
+        PairEvent& event = begins_[beginCount_++];
         event.first = o.a->collider;
         event.second = o.b->collider;
         event.firstId = o.a->id;
         event.secondId = o.b->id;
         event.trigger = o.a->collider->IsTrigger() || o.b->collider->IsTrigger();
-        event.firstPoints = std::move(o.aPoints);
-        event.secondPoints = std::move(o.bPoints);
-        begins_.push_back(std::move(event));
+        // Swapped, not moved: the observation keeps the event's old lists for a later step.
+        event.firstPoints.swap(o.aPoints);
+        event.secondPoints.swap(o.bPoints);
     }
     tracker_.EndStep();
-    std::sort(begins_.begin(), begins_.end(), [](const PairEvent& x, const PairEvent& y) {
+    const auto begun = begins_.begin() + static_cast<std::ptrdiff_t>(beginCount_);
+    std::sort(begins_.begin(), begun, [](const PairEvent& x, const PairEvent& y) {
         return x.firstId != y.firstId ? x.firstId < y.firstId : x.secondId < y.secondId;
     });
 }

@@ -61,10 +61,12 @@ public:
     // One fixed step: sync from the scene, sweep continuous bodies, simulate, write dynamic
     // bodies back, find the pairs that began (TakeBegins(), ordered by the colliders' ids).
     void Step(float dt);
-    // Swaps them into `into`, whose storage the next step fills.
-    void TakeBegins(std::vector<PairEvent>& into) {
-        into.clear();
+    // Swaps them into `into` and returns how many of its first entries they are. The entries
+    // `into` held go back to the world, whose next step refills them, so that events and their
+    // point lists are made once and then reused.
+    std::size_t TakeBegins(std::vector<PairEvent>& into) {
         into.swap(begins_);
+        return std::exchange(beginCount_, 0);
     }
 
     std::optional<RaycastHit> Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, int layerMask,
@@ -99,6 +101,8 @@ private:
     void GatherManifolds();
     void Observe(ColliderEntry& a, ColliderEntry& b, const ContactPoint& pointForA,
                  const ContactPoint& pointForB);
+    std::unique_ptr<ColliderEntry> NewColliderEntry();
+    std::unique_ptr<BodyEntry> NewBodyEntry();
     ColliderEntry* Find(const Collider& collider) const;
     BodyEntry* Find(const Rigidbody& body) const;
 
@@ -113,6 +117,11 @@ private:
 
     std::vector<std::unique_ptr<ColliderEntry>> colliders_;  // in the order they joined
     std::vector<std::unique_ptr<BodyEntry>> bodies_;
+    // Records of colliders and bodies that left, kept with their lists' storage for the next
+    // to join: pooled projectiles leave and rejoin all battle long.
+    std::vector<std::unique_ptr<ColliderEntry>> spareColliders_;
+    std::vector<std::unique_ptr<BodyEntry>> spareBodies_;
+    std::vector<Collider*> collidersBelow_;  // AddBody's scratch
     std::uint64_t nextId_ = 1;
     ContactTracker tracker_;
     using PairKey = std::pair<std::uint64_t, std::uint64_t>;
@@ -123,7 +132,8 @@ private:
     std::size_t observationCount_ = 0;
     // Sorted by pair: where each of this step's pairs is in observations_.
     std::vector<std::pair<PairKey, std::size_t>> observationIndex_;
-    std::vector<PairEvent> begins_;
+    std::vector<PairEvent> begins_;  // this step's are the first beginCount_
+    std::size_t beginCount_ = 0;
     std::vector<SweepStop> sweeps_;
 };
 

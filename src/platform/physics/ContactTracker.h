@@ -1,14 +1,14 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <unordered_map>
+#include <vector>
 
 namespace platform {
 
 // Remembers which pairs of colliders (by their ids in the world) are touching, so a pair is
 // reported when it begins and not again while it lasts. Bullet drops and re-adds the points of
 // a body that is being pushed, so a pair only ends after a few steps without any point.
+// The pairs sit in one sorted array, which keeps its storage as pairs come and go.
 class ContactTracker {
 public:
     static constexpr int kStepsToEnd = 2;
@@ -22,22 +22,14 @@ public:
     std::size_t Count() const { return pairs_.size(); }
 
 private:
-    struct Key {
+    struct Pair {
         std::uint64_t low;
         std::uint64_t high;
-        bool operator==(const Key&) const = default;
-    };
-    struct KeyHash {
-        std::size_t operator()(const Key& k) const {
-            return std::hash<std::uint64_t>()(k.low * 0x9E3779B97F4A7C15ull ^ k.high);
-        }
-    };
-    struct State {
         int missedSteps = 0;
         bool seen = false;
     };
 
-    std::unordered_map<Key, State, KeyHash> pairs_;
+    std::vector<Pair> pairs_;  // by (low, high)
 };
 
 }  // namespace platform

@@ -56,15 +56,15 @@ void Watch(const std::vector<Component*>& receivers, std::vector<Ref<Component>>
     alive.assign(receivers.begin(), receivers.end());
 }
 
-Contact MakeContact(Collider& self, Collider& other, std::vector<ContactPoint> points) {
-    Contact contact;
+// Fills a reused contact; the points are swapped in, so their storage circulates between the
+// contact and the world's events instead of being made anew for every contact.
+void Describe(Contact& contact, Collider& self, Collider& other, std::vector<ContactPoint>& points) {
     contact.thisCollider = &self;
     contact.collider = &other;
     contact.rigidbody = other.AttachedRigidbody();
     contact.object = contact.rigidbody ? &contact.rigidbody->GetSceneObject() : &other.GetSceneObject();
     contact.tag = contact.object->Tag();
-    contact.points = std::move(points);
-    return contact;
+    contact.points.swap(points);
 }
 
 }  // namespace
@@ -75,6 +75,8 @@ struct PhysicsWorld::DispatchScratch {
     std::vector<Component*> secondReceivers;
     std::vector<Ref<Component>> firstAlive;
     std::vector<Ref<Component>> secondAlive;
+    Contact forFirst;
+    Contact forSecond;
 };
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), scratch_(std::make_unique<DispatchScratch>()) {
@@ -150,8 +152,9 @@ void PhysicsWorld::FixedStep(float step) {
 void PhysicsWorld::Dispatch() {
     // Handlers may switch colliders off or on; the events are this step's and stay as they are.
     DispatchScratch& s = *scratch_;
-    bullet_->TakeBegins(s.events);
-    for (BulletWorld::PairEvent& event : s.events) {
+    const std::size_t count = bullet_->TakeBegins(s.events);
+    for (std::size_t i = 0; i < count; ++i) {
+        BulletWorld::PairEvent& event = s.events[i];
         // A handler earlier in the step may have taken one of the two out of the world, as a
         // projectile does when it returns to its pool; once one side hears, so does the other.
         if (!event.first || !event.second || !event.first->entry_ || !event.second->entry_) {
@@ -183,8 +186,10 @@ void PhysicsWorld::Dispatch() {
             continue;
         }
         // Both sides are described before either hears, so neither sees the other's reaction.
-        const Contact forFirst = MakeContact(first, second, std::move(event.firstPoints));
-        const Contact forSecond = MakeContact(second, first, std::move(event.secondPoints));
+        Describe(s.forFirst, first, second, event.firstPoints);
+        Describe(s.forSecond, second, first, event.secondPoints);
+        const Contact& forFirst = s.forFirst;
+        const Contact& forSecond = s.forSecond;
         Deliver(firstReceivers, firstAlive, "OnContact", [&](Component& c) { c.OnContact(forFirst); });
         Deliver(secondReceivers, secondAlive, "OnContact", [&](Component& c) { c.OnContact(forSecond); });
     }

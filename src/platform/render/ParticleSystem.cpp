@@ -1,7 +1,9 @@
 #include "platform/render/ParticleSystem.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include <glm/gtc/constants.hpp>
 #include <glm/trigonometric.hpp>
@@ -28,7 +30,31 @@ void ParticleSystem::ForEach(bool withChildren, F&& f) {
         f(*this);
         return;
     }
-    for (ParticleSystem* system : GetSceneObject().GetComponentsInChildren<ParticleSystem>()) {
+    // Listed before any is called, as a call may switch systems off. An effect has a handful
+    // of systems, so the list usually stays on the stack: playing one every shot allocates nothing.
+    struct Family {
+        std::array<ParticleSystem*, 16> near{};
+        std::size_t count = 0;
+        std::vector<ParticleSystem*> more;
+    } family;
+    GetSceneObject().VisitSubtree(false, [list = &family](const SceneObject& o) {
+        for (const auto& c : o.Components()) {
+            auto* system = c->IsAlive() ? dynamic_cast<ParticleSystem*>(c.get()) : nullptr;
+            if (!system) {
+                continue;
+            }
+            if (list->count < list->near.size()) {
+                list->near[list->count++] = system;
+            } else {
+                list->more.push_back(system);
+            }
+        }
+        return true;
+    });
+    for (std::size_t i = 0; i < family.count; ++i) {
+        f(*family.near[i]);
+    }
+    for (ParticleSystem* system : family.more) {
         f(*system);
     }
 }

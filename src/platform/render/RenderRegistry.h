@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/render/Renderer.h"
@@ -29,67 +28,70 @@ struct RenderRegistry {
 
     // For the thousands of opaque meshes, whose draw order the depth buffer makes irrelevant:
     // adding and removing are constant time (a removal moves the last one into the gap), so
-    // switching a whole scene off is not quadratic.
-    template <class T>
+    // switching a whole scene off is not quadratic. Each renderer holds its own place, so
+    // effects switched on and off every shot allocate nothing.
     class UnorderedList {
     public:
-        void Add(T* item) {
-            if (index_.emplace(item, items_.size()).second) {
-                items_.push_back(item);
-            }
-        }
-        void Remove(T* item) {
-            const auto it = index_.find(item);
-            if (it == index_.end()) {
+        void Add(Renderer* item) {
+            if (item->registrySlot_ != Renderer::kNoSlot) {
                 return;
             }
-            const std::size_t at = it->second;
-            index_.erase(it);
+            item->registrySlot_ = items_.size();
+            items_.push_back(item);
+        }
+        void Remove(Renderer* item) {
+            const std::size_t at = item->registrySlot_;
+            if (at >= items_.size() || items_[at] != item) {
+                return;
+            }
+            item->registrySlot_ = Renderer::kNoSlot;
             if (at + 1 != items_.size()) {
                 items_[at] = items_.back();
-                index_[items_[at]] = at;
+                items_[at]->registrySlot_ = at;
             }
             items_.pop_back();
         }
         std::size_t Size() const { return items_.size(); }
         template <class F>
         void ForEach(F&& f) const {
-            for (T* item : items_) {
+            for (Renderer* item : items_) {
                 f(*item);
             }
         }
 
     private:
-        std::vector<T*> items_;
-        std::unordered_map<T*, std::size_t> index_;
+        std::vector<Renderer*> items_;
     };
 
     // For blended geometry and overlays, whose order shows: kept in the order they were
     // switched on, yet adding and removing take constant time on average (a removal leaves a
     // gap, closed up once gaps are half the list), so returning a pool of effects is linear.
-    template <class T>
     class OrderedList {
     public:
-        void Add(T* item) {
-            if (index_.emplace(item, slots_.size()).second) {
-                slots_.push_back(item);
-            }
-        }
-        void Remove(T* item) {
-            const auto it = index_.find(item);
-            if (it == index_.end()) {
+        void Add(Renderer* item) {
+            if (item->registrySlot_ != Renderer::kNoSlot) {
                 return;
             }
-            slots_[it->second] = nullptr;
-            index_.erase(it);
-            if (index_.size() * 2 < slots_.size()) {
+            item->registrySlot_ = slots_.size();
+            slots_.push_back(item);
+            ++size_;
+        }
+        void Remove(Renderer* item) {
+            const std::size_t at = item->registrySlot_;
+            if (at >= slots_.size() || slots_[at] != item) {
+                return;
+            }
+            item->registrySlot_ = Renderer::kNoSlot;
+            slots_[at] = nullptr;
+            --size_;
+            if (size_ * 2 < slots_.size()) {
                 CloseGaps();
             }
         }
-        std::size_t Size() const { return index_.size(); }
+        std::size_t Size() const { return size_; }
         template <class F>
         void ForEach(F&& f) const {
-            for (T* item : slots_) {
+            for (Renderer* item : slots_) {
                 if (item) {
                     f(*item);
                 }
@@ -99,17 +101,17 @@ struct RenderRegistry {
     private:
         void CloseGaps() {
             std::size_t kept = 0;
-            for (T* item : slots_) {
+            for (Renderer* item : slots_) {
                 if (item) {
-                    index_[item] = kept;
+                    item->registrySlot_ = kept;
                     slots_[kept++] = item;
                 }
             }
             slots_.resize(kept);
         }
 
-        std::vector<T*> slots_;
-        std::unordered_map<T*, std::size_t> index_;
+        std::vector<Renderer*> slots_;
+        std::size_t size_ = 0;
     };
 
     void Add(Renderer& renderer) {
@@ -135,9 +137,9 @@ struct RenderRegistry {
 
     List<Camera> cameras;
     List<Light> lights;
-    UnorderedList<Renderer> opaque;
-    OrderedList<Renderer> blended;
-    OrderedList<Renderer> overlays;
+    UnorderedList opaque;
+    OrderedList blended;
+    OrderedList overlays;
 };
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "platform/core/Component.h"
 
 namespace platform {
@@ -30,7 +32,11 @@ public:
     void OnDisable() override;
 
 private:
+    friend struct RenderRegistry;
+    static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
+
     RenderQueue queue_;
+    std::size_t registrySlot_ = kNoSlot;  // its place in the registry's list while registered
 };
 
 }  // namespace platform

@@ -51,7 +51,7 @@ void TrailRenderer::OnLateUpdate() {
     }
     const glm::vec3 here = GetTransform().Position();
     if (points_.empty() || glm::distance(points_.front().position, here) >= minVertexDistance) {
-        points_.push_front({here, 0.0f});
+        points_.insert(points_.begin(), Point{here, 0.0f});
     }
 }
 

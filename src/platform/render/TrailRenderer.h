@@ -1,6 +1,6 @@
 #pragma once
 
-#include <deque>
+#include <vector>
 
 #include <glm/vec3.hpp>
 
@@ -44,14 +44,16 @@ public:
     // Removes every point, so a moved object draws no streak from where it was.
     void Clear();
     // Newest first.
-    const std::deque<Point>& Points() const { return points_; }
+    const std::vector<Point>& Points() const { return points_; }
 
     void Submit(RenderFrame& frame) override;
     void OnDisable() override;
     void OnLateUpdate() override;
 
 private:
-    std::deque<Point> points_;
+    // A trail holds a few dozen points: one array, newest first, whose storage outlives the
+    // trail's clears, so a pooled shell's trail allocates nothing once it has flown.
+    std::vector<Point> points_;
 };
 
 }  // namespace platform

@@ -8,6 +8,12 @@
 namespace platform::TransformTweens {
 
 namespace {
+// The punch as a named function object: a restarted punch tween assigns it in place.
+struct PunchPath {
+    PunchCurve curve;
+    glm::vec3 operator()(const glm::vec3& start, float t) const { return start + curve.Offset(t); }
+};
+
 TweenManager& Tweens(Transform& transform) {
     return transform.GetEngine().Global<TweenManager>();
 }
@@ -45,10 +51,14 @@ Tween& ScaleY(Transform& transform, float y, float duration) {
 }
 
 Tween& PunchPosition(Transform& transform, glm::vec3 punch, float duration, int vibrato, float elasticity) {
-    auto& tween = Tweens(transform).To(transform, &Transform::LocalPosition, &Transform::SetLocalPosition,
-                                       transform.LocalPosition(), duration);
-    const PunchCurve curve(punch, duration, vibrato, elasticity);
-    tween.SetCurve([curve](const glm::vec3& start, float t) { return start + curve.Offset(t); });
+    // Captures of one pointer fit in the function objects themselves: recoil punches every
+    // salvo, so they should not allocate.
+    Transform* t = &transform;
+    auto& tween = Tweens(transform).To<glm::vec3>([t] { return t->LocalPosition(); },
+                                                  [t](glm::vec3 value) { t->SetLocalPosition(value); },
+                                                  transform.LocalPosition(), duration);
+    tween.SetTarget(transform);
+    tween.SetCurve(PunchPath{PunchCurve(punch, duration, vibrato, elasticity)});
     return tween;
 }
 

@@ -14,6 +14,21 @@ float NonNegative(float seconds) {
 
 Tween::Tween(float duration, Ease ease) : duration_(NonNegative(duration)), ease_(ease) {}
 
+void Tween::Restart(float duration, Ease ease) {
+    duration_ = NonNegative(duration);
+    delay_ = 0.0f;
+    ease_ = ease;
+    time_ = TweenTime::Scaled;
+    elapsed_ = 0.0;
+    state_ = State::Playing;
+    hasTarget_ = false;
+    target_ = nullptr;
+    targetLife_.reset();
+    onComplete_ = nullptr;
+    parent_ = nullptr;
+    ++generation_;
+}
+
 Tween& Tween::SetEase(Ease ease) {
     ease_ = ease;
     return *this;
@@ -50,7 +65,7 @@ bool Tween::TargetGone() const {
 }
 
 TweenHandle Tween::Handle() {
-    return TweenHandle(weak_from_this());
+    return TweenHandle(weak_from_this(), generation_);
 }
 
 void Tween::Kill(bool complete) {

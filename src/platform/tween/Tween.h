@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -52,6 +53,9 @@ public:
 
 protected:
     Tween(float duration, Ease ease);
+    // Makes a finished tween new again, as if just made with these; handles to what it was
+    // read as ended.
+    void Restart(float duration, Ease ease);
 
     // Shows the tween at `seconds` after its delay ended (0 to Duration(), or beyond for the
     // eased overshoot of a sequence); called only once the delay has passed.
@@ -61,6 +65,7 @@ protected:
 private:
     friend class TweenManager;
     friend class Sequence;
+    friend class TweenHandle;
 
     enum class State { Playing, Complete, Killed };
 
@@ -80,6 +85,8 @@ private:
     std::shared_ptr<ObjectLife> targetLife_;
     std::function<void()> onComplete_;
     Sequence* parent_ = nullptr;
+    std::uint64_t generation_ = 0;  // how many times it was restarted
+    bool reusable_ = false;         // the manager made it and may restart it once it has ended
 };
 
 }  // namespace platform

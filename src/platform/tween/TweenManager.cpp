@@ -50,25 +50,68 @@ void TweenManager::Advance(float scaledSeconds, float unscaledSeconds) {
 }
 
 void TweenManager::Prune() {
-    std::erase_if(tweens_, [](const std::shared_ptr<Tween>& t) { return t->parent_ || !t->IsActive(); });
+    std::size_t kept = 0;
+    for (std::shared_ptr<Tween>& tween : tweens_) {
+        if (tween->parent_ || !tween->IsActive()) {
+            KeepSpare(std::move(tween));
+        } else {
+            tweens_[kept++] = std::move(tween);
+        }
+    }
+    tweens_.resize(kept);
+}
+
+void TweenManager::KeepSpare(std::shared_ptr<Tween> tween) {
+    // Only an ended tween of the manager's own making that nobody else holds: a sequence
+    // owns the tweens added to it, and a caller may keep one to read.
+    if (!tween->reusable_ || tween->parent_ || tween->IsActive() || tween.use_count() != 1) {
+        return;
+    }
+    // What it captured is let go now, not when it is next restarted.
+    tween->onComplete_ = nullptr;
+    tween->targetLife_.reset();
+    tween->hasTarget_ = false;
+    const std::type_info& kind = typeid(*tween);
+    auto it =
+        std::find_if(spares_.begin(), spares_.end(), [&kind](const Spares& s) { return *s.kind == kind; });
+    if (it == spares_.end()) {
+        it = spares_.insert(spares_.end(), Spares{&kind, {}});
+    }
+    if (it->tweens.size() < kMaxSparesPerKind) {
+        it->tweens.push_back(std::move(tween));
+    }
+}
+
+std::shared_ptr<Tween> TweenManager::TakeSpare(const std::type_info& kind) {
+    for (Spares& spares : spares_) {
+        if (*spares.kind == kind && !spares.tweens.empty()) {
+            std::shared_ptr<Tween> tween = std::move(spares.tweens.back());
+            spares.tweens.pop_back();
+            return tween;
+        }
+    }
+    return nullptr;
 }
 
 int TweenManager::Kill(const Object& target, bool complete) {
-    std::vector<std::shared_ptr<Tween>> matches;
-    for (const auto* list : {&tweens_, &added_}) {
-        for (const auto& tween : *list) {
-            if (!tween->parent_ && tween->IsActive() && tween->HasTarget(target)) {
-                matches.push_back(tween);
+    int count = 0;
+    {
+        std::vector<std::shared_ptr<Tween>> matches;
+        for (const auto* list : {&tweens_, &added_}) {
+            for (const auto& tween : *list) {
+                if (!tween->parent_ && tween->IsActive() && tween->HasTarget(target)) {
+                    matches.push_back(tween);
+                }
+            }
+        }
+        for (const auto& tween : matches) {
+            if (tween->IsActive()) {
+                tween->Kill(complete);
+                ++count;
             }
         }
     }
-    int count = 0;
-    for (const auto& tween : matches) {
-        if (tween->IsActive()) {
-            tween->Kill(complete);
-            ++count;
-        }
-    }
+    // The killed ones are held by the lists alone again, so they can be kept for reuse.
     if (!advancing_) {
         Prune();
     }

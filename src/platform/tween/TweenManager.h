@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/EngineSystem.h"
@@ -26,11 +27,19 @@ public:
     TweenManager& operator=(const TweenManager&) = delete;
 
     // A tween of any value reached through a getter and a setter.
+    // An ended tween of the same kind that nothing else holds is restarted in place of a new one.
     template <class T>
     Tweener<T>& To(std::function<T()> getter, std::function<void(T)> setter, T end, float duration) {
-        auto tween =
-            std::make_shared<Tweener<T>>(std::move(getter), std::move(setter), end, duration, defaultEase_);
-        Tweener<T>& ref = *tween;
+        std::shared_ptr<Tween> tween = TakeSpare(typeid(Tweener<T>));
+        if (tween) {
+            static_cast<Tweener<T>&>(*tween).Restart(std::move(getter), std::move(setter), end, duration,
+                                                     defaultEase_);
+        } else {
+            tween = std::make_shared<Tweener<T>>(std::move(getter), std::move(setter), end, duration,
+                                                 defaultEase_);
+            tween->reusable_ = true;
+        }
+        auto& ref = static_cast<Tweener<T>&>(*tween);
         Add(std::move(tween));
         return ref;
     }
@@ -69,10 +78,21 @@ public:
 private:
     void Add(std::shared_ptr<Tween> tween);
     void Prune();
+    std::shared_ptr<Tween> TakeSpare(const std::type_info& kind);
+    void KeepSpare(std::shared_ptr<Tween> tween);
+
+    // Ended tweens kept for reuse, by kind: recoil punches and health bars make tweens all
+    // battle long.
+    struct Spares {
+        const std::type_info* kind;
+        std::vector<std::shared_ptr<Tween>> tweens;
+    };
+    static constexpr std::size_t kMaxSparesPerKind = 256;
 
     Engine& engine_;
     std::vector<std::shared_ptr<Tween>> tweens_;
     std::vector<std::shared_ptr<Tween>> added_;  // made while advancing
+    std::vector<Spares> spares_;
     bool advancing_ = false;
     Ease defaultEase_ = Ease::OutQuad;
 };

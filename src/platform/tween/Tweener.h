@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 #include <glm/glm.hpp>
@@ -22,7 +23,33 @@ public:
     Tweener(Getter getter, Setter setter, T end, float duration, Ease ease)
         : Tween(duration, ease), getter_(std::move(getter)), setter_(std::move(setter)), end_(end) {}
 
-    void SetCurve(Curve curve) { curve_ = std::move(curve); }
+    // A curve of the type the tween had before it was restarted is assigned in place, so a
+    // curve kept in a named function object (not a lambda, which cannot be assigned) costs no
+    // allocation when pooled tweens are set up again.
+    template <class F>
+    void SetCurve(F&& curve) {
+        using Stored = std::decay_t<F>;
+        if constexpr (std::is_copy_assignable_v<Stored>) {
+            if (Stored* same = curve_.template target<Stored>()) {
+                *same = std::forward<F>(curve);
+                hasCurve_ = true;
+                return;
+            }
+        }
+        curve_ = std::forward<F>(curve);
+        hasCurve_ = static_cast<bool>(curve_);
+    }
+
+    // Makes an ended tween new again with these, keeping its curve's storage for SetCurve.
+    void Restart(Getter getter, Setter setter, T end, float duration, Ease ease) {
+        Tween::Restart(duration, ease);
+        getter_ = std::move(getter);
+        setter_ = std::move(setter);
+        hasCurve_ = false;
+        start_ = T{};
+        end_ = end;
+        started_ = false;
+    }
     const T& EndValue() const { return end_; }
     // Valid once the tween has started (its delay has passed).
     const T& StartValue() const { return start_; }
@@ -36,7 +63,7 @@ protected:
         }
         const float progress = Duration() > 0.0f ? static_cast<float>(seconds / Duration()) : 1.0f;
         const float eased = EaseValue(GetEase(), progress);
-        if (curve_) {
+        if (hasCurve_) {
             setter_(curve_(start_, eased));
         } else if (progress >= 1.0f) {
             setter_(end_);  // exactly the end value, not a rounded mix
@@ -49,6 +76,7 @@ private:
     Getter getter_;
     Setter setter_;
     Curve curve_;
+    bool hasCurve_ = false;
     T start_{};
     T end_;
     bool started_ = false;

@@ -247,6 +247,34 @@ TEST_F(RoutineTest, StopByHandleByRoutineObjectAndAllDestroyTheFrames) {
     Step();
 }
 
+// Ended routines leave their records to later ones: a handle kept from before must still name
+// only the routine it was given for.
+TEST_F(RoutineTest, AStaleHandleNeverReachesTheRoutineThatReusedItsRecord) {
+    Host& other = Make("Other").AddComponent<Host>();
+    std::vector<RoutineHandle> stale;
+    for (int i = 0; i < 3; ++i) {
+        stale.push_back(host.StartRoutine(Steps(calls, "old" + std::to_string(i), 1)));
+    }
+    Step();  // they end, and the next pass hands their records out again
+    Step();
+    const RoutineHandle fresh = other.StartRoutine(Steps(calls, "new", 10));
+    const RoutineHandle mine = host.StartRoutine(Steps(calls, "mine", 10));
+    calls.Clear();
+    for (const RoutineHandle handle : stale) {
+        EXPECT_FALSE(engine().Routines().IsRunning(handle));
+        host.StopRoutine(handle);
+        EXPECT_NE(handle, fresh);
+    }
+    EXPECT_TRUE(engine().Routines().IsRunning(fresh));
+    EXPECT_TRUE(engine().Routines().IsRunning(mine));
+    EXPECT_TRUE(calls.calls.empty()) << "nothing was stopped";
+    // Switching the first host off ends its own routine only.
+    host.GetSceneObject().SetActive(false);
+    EXPECT_FALSE(engine().Routines().IsRunning(mine));
+    EXPECT_TRUE(engine().Routines().IsRunning(fresh));
+    EXPECT_EQ(engine().Routines().RunningCount(), 1u);
+}
+
 TEST_F(RoutineTest, StopWhileSuspendedInsideANestedRoutineDestroysInnermostFirst) {
     const RoutineHandle h = host.StartRoutine(Outer(calls));
     calls.Clear();
