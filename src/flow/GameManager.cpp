@@ -18,7 +18,10 @@
 #include "platform/content/SceneManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/input/GamepadButton.h"
+#include "platform/input/GamepadState.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputState.h"
 #include "platform/input/Key.h"
 #include "statemachine/StateMachineRoutine.h"
 #include "ui/UISettings.h"
@@ -193,8 +196,10 @@ void GameManager::CompleteBattle(bool isWin) {
 }
 
 void GameManager::OnUpdate() {
+    const auto* input = GetEngine().FindGlobal<platform::InputState>();
+    const bool padStart = input && input->Gamepads().GetButtonDown(platform::GamepadButton::Start);
     if (platform::Input::GetKeyDown(platform::Key::Escape) ||
-        platform::Input::GetKeyDown(platform::Key::Back)) {
+        platform::Input::GetKeyDown(platform::Key::Back) || padStart) {
         OpenSettings();
     }
 }

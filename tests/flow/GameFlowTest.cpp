@@ -18,6 +18,7 @@
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/SceneManager.h"
 #include "platform/core/Engine.h"
+#include "platform/input/GamepadButton.h"
 #include "platform/input/InputState.h"
 #include "platform/input/Key.h"
 #include "platform/services/EventServices.h"
@@ -301,7 +302,7 @@ TEST_F(GameFlowTest, RunOnStartOpensTheHangarAndTheScenarioButtonReplaysTheSerie
     EXPECT_TRUE(Lines(data_.Path() / "analytics.jsonl").empty());
 }
 
-TEST_F(GameFlowTest, EscapeTheBackKeyAndLosingTheWindowFocusOpenTheSceneSettingsAndStopGameTime) {
+TEST_F(GameFlowTest, EscapeTheBackKeyAPadsStartAndLosingTheWindowFocusOpenTheSceneSettingsAndStopGameTime) {
     Open(false);
     Manager()->OnStartControl();
     Settle();
@@ -321,6 +322,16 @@ TEST_F(GameFlowTest, EscapeTheBackKeyAndLosingTheWindowFocusOpenTheSceneSettings
         EXPECT_TRUE(settings->GetSceneObject().ActiveSelf());
         EXPECT_EQ(engine().GetTime().timeScale, 0.0f);
     }
+
+    settings->Hide();
+    engine().GetTime().timeScale = 1.0f;
+    input.QueueGamepad(0, true);
+    input.QueueGamepadButton(0, platform::GamepadButton::Start, true);
+    Step();
+    input.QueueGamepadButton(0, platform::GamepadButton::Start, false);
+    Step();
+    EXPECT_TRUE(settings->GetSceneObject().ActiveSelf()) << "a game controller's Start";
+    EXPECT_EQ(engine().GetTime().timeScale, 0.0f);
 
     settings->Hide();
     engine().GetTime().timeScale = 1.0f;
