@@ -40,4 +40,27 @@ TEST_F(FaceCameraTest, ALabelOnATurnedCarriageStaysSquareToTheMainCamera) {
     }
 }
 
+TEST_F(FaceCameraTest, WithANearDistanceALabelShrinksAsTheCameraComesNearerAndNeverBelowItsSmallest) {
+    auto& view = Make("Main Camera");
+    view.SetTag("MainCamera");
+    view.AddComponent<platform::Camera>();
+    auto& label = Make("HP");
+    label.GetTransform().SetLocalScale({2, 2, 2});
+    auto& face = label.AddComponent<railguard::FaceCamera>();
+    face.nearDistance = 20.0f;
+    face.smallestScale = 0.25f;
+
+    struct Case {
+        float distance;
+        float scale;
+    };
+    for (const Case c : {Case{40, 2.0f}, Case{20, 2.0f}, Case{10, 1.0f}, Case{2, 0.5f}, Case{30, 2.0f}}) {
+        SCOPED_TRACE(c.distance);
+        view.GetTransform().SetPosition({0, 0, -c.distance});
+        Step();
+        EXPECT_NEAR(label.GetTransform().LocalScale().x, c.scale, 1e-4f);
+        EXPECT_NEAR(label.GetTransform().LocalScale().y, c.scale, 1e-4f);
+    }
+}
+
 }  // namespace
