@@ -32,6 +32,7 @@
 #include "ui/UIBattle.h"
 #include "ui/UICommonButton.h"
 #include "ui/UIHangar.h"
+#include "ui/UIScenario.h"
 #include "ui/UIScenarioDescription.h"
 #include "ui/UISettings.h"
 #include "world/EnvironmentLoader.h"
@@ -165,7 +166,11 @@ TEST_F(ShippedGameFlowTest, FromTheStartControlThroughEveryScenarioIntoFreeModeA
     Tap(battle->uiElement->settingsButton);
     EXPECT_TRUE(settings->GetSceneObject().ActiveInHierarchy());
     EXPECT_EQ(engine().GetTime().timeScale, 0.0f);
-    EXPECT_TRUE(settings->buttonsHolder->ActiveSelf()) << "a develop build offers the way out of a battle";
+    EXPECT_FALSE(settings->buttonsHolder->ActiveSelf())
+        << "the shipped game is a production build: a first-series battle offers no way out";
+    ASSERT_NE(battle->UIScenario(), nullptr);
+    EXPECT_FALSE(battle->UIScenario()->GetSceneObject().ActiveInHierarchy())
+        << "nor the developer's restart and next controls";
     Tap(settings->closeButton);
     EXPECT_FALSE(settings->GetSceneObject().ActiveInHierarchy());
     EXPECT_EQ(engine().GetTime().timeScale, 1.0f);

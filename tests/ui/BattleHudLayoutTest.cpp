@@ -78,7 +78,8 @@ protected:
 TEST_F(BattleHudLayoutTest, ControlsStayOnScreenApartAndReadableFromDesktopToATallPhone) {
     // Controls that are on screen during the fight; the banners and the briefing come and go
     // over the middle.
-    const std::vector<std::string> controls{"TopBar", "Speed", "Energy", "Abilities", "ScenarioControls"};
+    const std::vector<std::string> controls{"TopBar", "Speed", "Energy", "Abilities",
+                                            "DeveloperControls/ScenarioControls"};
     const std::vector<std::string> overlays{"Messages/Warning", "Messages/Wave", "Messages/Message",
                                             "Briefing"};
     for (const glm::ivec2 screen : {glm::ivec2(1280, 720), glm::ivec2(1920, 1080), glm::ivec2(2340, 1080),
