@@ -64,4 +64,33 @@ TEST(ShippedBattleTest, EveryPresetBuildsAndFights) {
     }
 }
 
+// A launcher's rack sits above the train it aims at, so a turret that cannot tip below level
+// holds its fire for the whole battle. Each case names a launcher on a mount where that
+// happened: the medium one on the player's side, and the large one on its tall mount.
+TEST(ShippedBattleTest, EveryRocketLauncherFires) {
+    struct Case {
+        const char* battle;
+        const char* side;
+        const char* module;
+    };
+    for (const Case& c : {Case{"--battle 0,6 --player 1", "player", "Hornet Launcher"},
+                          Case{"--battle 11", "enemy", "Hydra Launcher"}}) {
+        SCOPED_TRACE(std::string(c.module) + " in " + c.battle);
+        testsupport::TempFolder data;
+        const GameRun run =
+            RunGame(std::string("--content ") + RAILGUARD_SOURCE_CONTENT_DIR + " --data-dir " +
+                    data.Path().string() + " --simulate 2 --jobs 2 " + c.battle);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        const nlohmann::json summary = ResultLine(run);
+        ASSERT_TRUE(summary.is_object()) << run.output;
+        int shots = 0;
+        for (const auto& module : summary["modules"]) {
+            if (module["side"] == c.side && module["module"] == c.module) {
+                shots += module["shots"].get<int>();
+            }
+        }
+        EXPECT_GT(shots, 0) << summary["modules"];
+    }
+}
+
 }  // namespace
