@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "combat/ICarrier.h"
 #include "combat/WeaponContentCheck.h"
 #include "platform/content/ComponentRegistry.h"
 
@@ -53,6 +54,11 @@ std::optional<float> Mortar::AimElevation(glm::vec3 toTarget) const {
 float Mortar::GetProjectileVelocity(float shotDistance) const {
     const float angle = shootData_ ? shootData_->ShootAngle() : 1.0f;
     return std::sqrt(Gravity() * shotDistance / (angle * kSinOneDegree));
+}
+
+glm::vec3 Mortar::LaunchVelocity(glm::vec3 direction, float speed) const {
+    const ICarrier* carrier = GetComponentInParent<ICarrier>();
+    return direction * speed + (carrier ? carrier->Velocity() : glm::vec3(0.0f));
 }
 
 }  // namespace railguard

@@ -27,6 +27,10 @@ protected:
     platform::Routine ShootRoutine(platform::Ref<ITargetable> target) override;
     void ShootEffect(GunBarrelData& barrel) override;
     float GetProjectileVelocity(float shotDistance) const override;
+    // A shell is seconds in the air, long enough for the trains to run on by more than a
+    // carriage, so it keeps the speed of the carrier it leaves and lands where a target
+    // running alongside has got to. Direct fire arrives too soon for that to matter.
+    glm::vec3 LaunchVelocity(glm::vec3 direction, float speed) const override;
 
 private:
     std::shared_ptr<const MortarShootData> shootData_;

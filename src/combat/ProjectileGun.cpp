@@ -65,7 +65,7 @@ void ProjectileGun::BulletShot(GunBarrelData& barrel, float shotDistance, float 
     placed.SetPosition(source->Position());
     placed.SetRotation(source->Rotation());
     // The gun's own record is never rolled, so every copy rolls its own amount on a hit.
-    shot.Shoot(DamageData().Clone(), direction * speed);
+    shot.Shoot(DamageData().Clone(), LaunchVelocity(direction, speed));
     GetEngine().Global<WeaponStats>().Shot(DamageData().Source());
     ShootEffect(barrel);
 }

@@ -36,6 +36,8 @@ protected:
     virtual void ShootEffect(GunBarrelData& barrel);
     // The launch speed for `shotDistance`, from the world's gravity.
     virtual float GetProjectileVelocity(float shotDistance) const;
+    // The world velocity a projectile leaves the barrel with along `direction` at `speed`.
+    virtual glm::vec3 LaunchVelocity(glm::vec3 direction, float speed) const { return direction * speed; }
 
     // Fires the barrels due now, one projectile each.
     void Fire(const CannonShootData& shootData);

@@ -101,6 +101,10 @@ bool TrainMover::Spend(float perSecond, float deltaTime) {
     return true;
 }
 
+glm::vec3 TrainMover::Velocity() const {
+    return GetTransform().TransformDirection(direction) * currentSpeed_;
+}
+
 void TrainMover::OnUpdate() {
     const float dt = platform::Time::DeltaTime();
     switch (currentState_) {

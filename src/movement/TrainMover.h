@@ -4,6 +4,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "combat/ICarrier.h"
 #include "movement/IEnergyGeneratorObserver.h"
 #include "movement/TrainMoverState.h"
 #include "platform/audio/AudioSource.h"
@@ -17,7 +18,7 @@ namespace railguard {
 // Moves a train along its forward at its current speed every frame, and lets the player or
 // the enemy AI speed up or brake for as long as battle energy lasts. The commands set their
 // state unconditionally; the per-frame update changes the speed.
-class TrainMover : public platform::Behaviour, public IEnergyGeneratorObserver {
+class TrainMover : public platform::Behaviour, public IEnergyGeneratorObserver, public ICarrier {
 public:
     // Direction of travel in the mover's own axes.
     glm::vec3 direction{0.0f, 0.0f, 1.0f};
@@ -67,6 +68,7 @@ public:
 
     TrainMoverState CurrentState() const { return currentState_; }
     float CurrentSpeed() const { return currentSpeed_; }
+    glm::vec3 Velocity() const override;
     railguard::EnergyGenerator* EnergyGenerator() const override { return energyGenerator_.Get(); }
     void SetEnergyGenerator(railguard::EnergyGenerator* generator) override { energyGenerator_ = generator; }
 

@@ -15,6 +15,8 @@
 #include "combat/MortarModule.h"
 #include "combat/Targets.h"
 #include "data/ModuleTemplates.h"
+#include "movement/EnergyGenerator.h"
+#include "movement/TrainMover.h"
 #include "platform/content/AssetDatabase.h"
 #include "platform/content/Prototype.h"
 #include "platform/physics/BoxCollider.h"
@@ -191,6 +193,38 @@ TEST_F(WeaponModuleTest, AMortarAimsAlongItsBallisticArcAndLandsItsShellsOnTheDu
                                 << ShellsFired() << " shells";
     const float elevation = -railguard::Utils::DegTo180(module.tower->Muzzle()->LocalEulerAngles().x);
     EXPECT_GT(elevation, 45.0f) << "a lobbed shot takes the high arc";
+}
+
+TEST_F(WeaponModuleTest, AMortarOnARunningTrainLandsItsShellsOnATrainRunningAlongside) {
+    // A shell is seconds in the air, in which both trains run on well past a carriage length.
+    auto running = [this](const char* name) -> platform::SceneObject& {
+        platform::SceneObject& train = Make(name);
+        auto& mover = train.AddComponent<railguard::TrainMover>();
+        mover.startSpeed = 8.0f;
+        mover.maxSpeed = 8.0f;
+        mover.Move();
+        return train;
+    };
+    Unit& dummy = Dummy();
+    dummy.GetTransform().SetParent(&running("EnemyTrain").GetTransform());
+    auto& module = assets->Get<platform::Prototype>("prototypes/MortarModule")
+                       ->Instantiate<railguard::MortarModule>(engine());
+    module.GetTransform().SetParent(&running("OwnTrain").GetTransform());
+    const auto mortarTemplate = testsupport::ReadContent<railguard::MortarModuleTemplate>(
+        R"({"id": 1, "healthData": {"currentValue": 100, "maxValue": 100},
+            "damage": {"damageRange": {"min": 20, "max": 20}},
+            "shootData": {"shotDelay": 0.1, "shotInterval": 0.5, "shotDistance": 20, "range": 24, "shootAngle": 45}})");
+    module.Init(mortarTemplate->GetData(Team(1)));
+    module.stateMachine->Run();
+    module.stateMachine->ToFightState();
+    int frames = 0;
+    while (!dummy.IsDead() && frames < 600) {
+        Step(kTick);
+        ++frames;
+    }
+    EXPECT_TRUE(dummy.IsDead()) << "the dummy is still at " << dummy.HealthData()->CurrentValue() << " after "
+                                << ShellsFired() << " shells";
+    EXPECT_GT(dummy.GetTransform().Position().z, 18.0f + 8.0f * 3.0f) << "the trains ran all along";
 }
 
 TEST_F(WeaponModuleTest, AModuleLooksOnlyForTargetsItsTurretCanBearOn) {
