@@ -7,6 +7,7 @@
 #include "platform/content/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Math3D.h"
+#include "platform/core/SceneObject.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/routine/Waits.h"
@@ -99,10 +100,14 @@ void Railgun::FireRay() {
     GetEngine().Global<WeaponStats>().Shot(damageData_.Source());
     const glm::vec3 direction = source->Forward();
     const auto hit = GetEngine().Global<platform::PhysicsWorld>().Raycast(source->Position(), direction);
-    if (!hit || !hit->rigidbody) {
+    if (!hit) {
         return;
     }
-    auto* damageable = hit->rigidbody->GetSceneObject().GetComponent<IDamageable>();
+    // A carriage's hull is a static collider beside its unit, with no body of its own: it is
+    // struck where it stands, as projectiles strike it, or a railgun aimed at a carriage could
+    // never hurt it.
+    platform::SceneObject* struck = hit->rigidbody ? &hit->rigidbody->GetSceneObject() : hit->object;
+    auto* damageable = struck ? struck->GetComponent<IDamageable>() : nullptr;
     if (!damageable) {
         return;
     }

@@ -17,7 +17,8 @@ namespace railguard {
 
 // A charged hit-scan gun: shows its aiming laser, lets it pulse, fires, and strikes the first
 // thing on the barrel's line with a physics ray. Whatever that thing is, of either side, takes
-// the railgun's own damage record when it can take damage; the record rolls once, so every
+// the railgun's own damage record when it can take damage (through its body, or on the
+// collider's own object when it has none, as a carriage hull); the record rolls once, so every
 // hit of one railgun deals the same amount.
 class Railgun : public Gun {
 public:

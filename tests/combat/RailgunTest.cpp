@@ -110,6 +110,20 @@ TEST_F(RailgunTest, TheRayHasNoTeamTestAndStopsAtWhateverItStrikesFirst) {
     EXPECT_FLOAT_EQ(Lost(enemy), 0.0f) << "terrain without a body takes the shot";
 }
 
+TEST_F(RailgunTest, ACarriageHullWithoutABodyOfItsOwnTakesTheHit) {
+    // Shaped as a carriage is built: the unit beside a static hull collider, no physics body.
+    platform::SceneObject& hull = Make("Carriage");
+    hull.GetTransform().SetPosition({0, 0, 10});
+    hull.AddComponent<platform::BoxCollider>().SetSize({3, 1, 8});
+    auto& carriage = hull.AddComponent<railguard::Unit>();
+    carriage.targetPoint = &hull.GetTransform();
+    carriage.Init(Team(2), std::make_shared<railguard::ValueData>(100.0f, 100.0f));
+    railgun->Shoot(carriage);
+    RunTo(2.0f);
+    EXPECT_GE(Lost(carriage), 10.0f);
+    EXPECT_LE(Lost(carriage), 20.0f);
+}
+
 TEST_F(RailgunTest, StoppingDuringTheChargeHidesTheLaserAndFiresNothing) {
     railguard::Unit& enemy = MakeUnit({0, 0, 10}, Team(2));
     railgun->Shoot(enemy);
