@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <set>
-#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -13,18 +12,6 @@ namespace {
 
 using testsupport::GameRun;
 using testsupport::RunGame;
-
-// The last non-empty line of the run's output, read as JSON (null when it is not JSON).
-nlohmann::json ResultLine(const GameRun& run) {
-    std::istringstream lines(run.output);
-    std::string line, last;
-    while (std::getline(lines, line)) {
-        if (!line.empty()) {
-            last = line;
-        }
-    }
-    return nlohmann::json::parse(last, nullptr, false);
-}
 
 // The shipped broadside train (barrage and sticky bomb) against the rocket-pod train and then
 // the jammer train (jammer and missile pod), headless. Only when the enemy AI's rule fires
@@ -40,7 +27,7 @@ TEST(AbilityBattleTest, EveryAbilityOfBothSidesGoesOffWhenThePlayersAreFiredByTh
                     data.Path().string() + " --battle 4,5 --player 3 --seed 5 --seconds 300" +
                     (automatic ? " --player-abilities auto" : ""));
         ASSERT_EQ(run.exitCode, 0) << run.output;
-        const nlohmann::json line = ResultLine(run);
+        const nlohmann::json line = testsupport::LastJsonLine(run);
         ASSERT_TRUE(line.is_object()) << run.output;
         ASSERT_EQ(line["waves"], 2) << line;
         std::set<std::string> kinds;

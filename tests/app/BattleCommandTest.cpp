@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -53,18 +52,6 @@ protected:
                        data_.Path().string() + " " + arguments);
     }
 
-    // The last line of the run's output, read as JSON (null when it is not JSON).
-    static nlohmann::json ResultLine(const GameRun& run) {
-        std::istringstream lines(run.output);
-        std::string line, last;
-        while (std::getline(lines, line)) {
-            if (!line.empty()) {
-                last = line;
-            }
-        }
-        return nlohmann::json::parse(last, nullptr, false);
-    }
-
 private:
     nlohmann::json Read(const std::string& relative) const {
         return nlohmann::json::parse(std::ifstream(content_.Root() / relative));
@@ -89,7 +76,7 @@ private:
 TEST_F(BattleCommandTest, HeadlessBattlePrintsOneResultLine) {
     const GameRun run = Battle("--battle 0,1 --seed 5 --seconds 12");
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    const nlohmann::json line = ResultLine(run);
+    const nlohmann::json line = testsupport::LastJsonLine(run);
     ASSERT_TRUE(line.is_object()) << run.output;
     // Unarmed trains never end their fight: the run's own limit stops it first.
     EXPECT_EQ(line["result"], "stopped");
@@ -111,7 +98,7 @@ TEST_F(BattleCommandTest, OneSeedGivesOneLineApartFromWallClockTime) {
     for (auto& line : lines) {
         const GameRun run = Battle("--battle 1 --player 0 --seed 9 --seconds 6");
         ASSERT_EQ(run.exitCode, 0) << run.output;
-        line = ResultLine(run);
+        line = testsupport::LastJsonLine(run);
         ASSERT_TRUE(line.is_object()) << run.output;
         line.erase("wallSeconds");
     }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -13,18 +12,6 @@ namespace {
 using testsupport::GameRun;
 using testsupport::RunGame;
 
-// The last non-empty line of the run's output, read as JSON (null when it is not JSON).
-nlohmann::json ResultLine(const GameRun& run) {
-    std::istringstream lines(run.output);
-    std::string line, last;
-    while (std::getline(lines, line)) {
-        if (!line.empty()) {
-            last = line;
-        }
-    }
-    return nlohmann::json::parse(last, nullptr, false);
-}
-
 // The shipped trains, as the battle places them side by side, must be able to hurt each
 // other: a gun that cannot bring its muzzle onto the other train leaves a battle that never
 // ends. A real fight of two armed trains is over in well under two simulated minutes.
@@ -33,7 +20,7 @@ TEST(ShippedBattleTest, ArmedTrainsFightToAResult) {
     const GameRun run = RunGame(std::string("--headless --content ") + RAILGUARD_SOURCE_CONTENT_DIR +
                                 " --data-dir " + data.Path().string() + " --battle 0 --seed 1 --seconds 120");
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    const nlohmann::json line = ResultLine(run);
+    const nlohmann::json line = testsupport::LastJsonLine(run);
     ASSERT_TRUE(line.is_object()) << run.output;
     EXPECT_TRUE(line["result"] == "win" || line["result"] == "lose") << line;
     EXPECT_LT(line["simulatedSeconds"].get<double>(), 120.0) << line;
@@ -57,7 +44,7 @@ TEST(ShippedBattleTest, EveryPresetBuildsAndFights) {
             RunGame(std::string("--headless --content ") + RAILGUARD_SOURCE_CONTENT_DIR + " --data-dir " +
                     data.Path().string() + " --battle " + std::to_string(preset) + " --seed 1 --seconds 120");
         EXPECT_EQ(run.exitCode, 0) << run.output;
-        const nlohmann::json line = ResultLine(run);
+        const nlohmann::json line = testsupport::LastJsonLine(run);
         ASSERT_TRUE(line.is_object()) << run.output;
         EXPECT_TRUE(line["result"] == "win" || line["result"] == "lose" || line["result"] == "stopped")
             << line;
@@ -81,7 +68,7 @@ TEST(ShippedBattleTest, EveryRocketLauncherFires) {
             RunGame(std::string("--content ") + RAILGUARD_SOURCE_CONTENT_DIR + " --data-dir " +
                     data.Path().string() + " --simulate 2 --jobs 2 " + c.battle);
         ASSERT_EQ(run.exitCode, 0) << run.output;
-        const nlohmann::json summary = ResultLine(run);
+        const nlohmann::json summary = testsupport::LastJsonLine(run);
         ASSERT_TRUE(summary.is_object()) << run.output;
         int shots = 0;
         for (const auto& module : summary["modules"]) {

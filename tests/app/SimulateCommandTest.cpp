@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -13,18 +12,6 @@ namespace {
 
 using testsupport::GameRun;
 using testsupport::RunGame;
-
-// The last non-empty line of the run's output, read as JSON (null when it is not JSON).
-nlohmann::json LastLine(const GameRun& run) {
-    std::istringstream lines(run.output);
-    std::string line, last;
-    while (std::getline(lines, line)) {
-        if (!line.empty()) {
-            last = line;
-        }
-    }
-    return nlohmann::json::parse(last, nullptr, false);
-}
 
 class SimulateCommandTest : public ::testing::Test {
 protected:
@@ -45,8 +32,8 @@ TEST_F(SimulateCommandTest, EverySeedFightsAsAloneWhateverTheJobs) {
     const GameRun all = Game("--simulate 3 --battle 0 --jobs 3");
     ASSERT_EQ(one.exitCode, 0) << one.output;
     ASSERT_EQ(all.exitCode, 0) << all.output;
-    const nlohmann::json serial = LastLine(one);
-    const nlohmann::json parallel = LastLine(all);
+    const nlohmann::json serial = testsupport::LastJsonLine(one);
+    const nlohmann::json parallel = testsupport::LastJsonLine(all);
     ASSERT_TRUE(serial.is_object()) << one.output;
     EXPECT_EQ(serial["jobs"], 1);
     EXPECT_EQ(parallel["jobs"], 3);
@@ -60,7 +47,7 @@ TEST_F(SimulateCommandTest, EverySeedFightsAsAloneWhateverTheJobs) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         const GameRun alone = Game("--headless --battle 0 --seed " + std::to_string(seed));
         ASSERT_EQ(alone.exitCode, 0) << alone.output;
-        const nlohmann::json line = LastLine(alone);
+        const nlohmann::json line = testsupport::LastJsonLine(alone);
         const nlohmann::json& battle = serial["battles"][seed - 1];
         EXPECT_EQ(battle["seed"], seed);
         EXPECT_EQ(battle["result"], line["result"]);
@@ -92,7 +79,7 @@ TEST_F(SimulateCommandTest, EverySeedFightsAsAloneWhateverTheJobs) {
 TEST_F(SimulateCommandTest, WinRateIntervalIsWilsons) {
     const GameRun run = Game("--simulate 4 --scenario 0 --jobs 4");
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    const nlohmann::json summary = LastLine(run);
+    const nlohmann::json summary = testsupport::LastJsonLine(run);
     ASSERT_TRUE(summary.is_object()) << run.output;
     // Wilson, z = 1.96, n = 4: 0 -> [0, .490], 1 -> [.046, .699], 2 -> [.150, .850],
     // 3 -> [.301, .954], 4 -> [.510, 1].
@@ -114,7 +101,7 @@ TEST_F(SimulateCommandTest, PlayerAbilitiesReachEveryBattle) {
         const GameRun run = Game(std::string("--simulate 2 --scenario 0 --jobs 2") +
                                  (automatic ? " --player-abilities auto" : ""));
         ASSERT_EQ(run.exitCode, 0) << run.output;
-        const nlohmann::json summary = LastLine(run);
+        const nlohmann::json summary = testsupport::LastJsonLine(run);
         ASSERT_TRUE(summary.is_object()) << run.output;
         const int bombs = summary["playerAbilities"].value("stickyBomb", 0);
         if (automatic) {

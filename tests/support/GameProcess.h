@@ -3,7 +3,10 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <sstream>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 namespace testsupport {
 
@@ -32,6 +35,19 @@ inline GameRun RunGameWith(const std::string& environment, const std::string& ar
 // The game binary with the test's arguments and the environment the tests run in.
 inline GameRun RunGame(const std::string& arguments) {
     return RunGameWith("", arguments);
+}
+
+// The last non-empty line of the run's output, read as JSON (null when it is not JSON): where
+// the game prints its one-line results.
+inline nlohmann::json LastJsonLine(const GameRun& run) {
+    std::istringstream lines(run.output);
+    std::string line, last;
+    while (std::getline(lines, line)) {
+        if (!line.empty()) {
+            last = line;
+        }
+    }
+    return nlohmann::json::parse(last, nullptr, false);
 }
 
 }  // namespace testsupport
