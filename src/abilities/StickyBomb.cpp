@@ -77,10 +77,12 @@ void StickyBomb::OnContact(const platform::Contact& contact) {
                 trail->SetEnabled(false);
             }
         }
-        if (!contact.rigidbody) {
+        // A carriage's hull is a collider with no body of its own and its unit beside it: the
+        // bomb sticks to it as to a unit's body, or it would never stick to a carriage.
+        Unit* unit = contact.object ? contact.object->GetComponent<Unit>() : nullptr;
+        if (!contact.rigidbody && !unit) {
             return;
         }
-        Unit* unit = contact.rigidbody->GetSceneObject().GetComponent<Unit>();
         // A wreck has nothing left to blow up: the bomb drops off it as off any other body.
         if (unit && !unit->IsDead()) {
             StickTo(*unit, contact);
@@ -116,7 +118,7 @@ void StickyBomb::StickTo(Unit& unit, const platform::Contact& contact) {
     }
     const platform::ContactPoint& point = contact.points.front();
     platform::Transform& transform = GetTransform();
-    transform.SetParent(&contact.rigidbody->GetTransform(), true);
+    transform.SetParent(&contact.object->GetTransform(), true);
     transform.SetPosition(point.point + point.normal * kSurfaceOffset);
     transform.SetRotation(FacingInto(point.normal));
     if (platform::Rigidbody* body = Body()) {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "abilities/StickyBomb.h"
+#include "combat/ICarrier.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 
@@ -46,7 +47,11 @@ bool StickyBombLauncher::Launch() {
     auto& bomb = prototype->Instantiate<StickyBomb>(GetEngine());
     bomb.GetTransform().SetPosition(point.Position());
     bomb.GetTransform().SetRotation(point.Rotation());
-    bomb.Launch(healthData_, damage_, point.Forward() * bombSpeed);
+    // Thrown from a moving train, the bomb keeps the train's pace on top of its throw, or it
+    // would fall behind the enemy alongside that it was thrown at.
+    const ICarrier* carrier = GetComponentInParent<ICarrier>();
+    const glm::vec3 carried = carrier ? carrier->Velocity() : glm::vec3(0.0f);
+    bomb.Launch(healthData_, damage_, point.Forward() * bombSpeed + carried);
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "abilities/StickyBombAbility.h"
 #include "assembly/Carriage.h"
 #include "combat/Bullet.h"
+#include "combat/ICarrier.h"
 #include "combat/Targets.h"
 #include "data/CarriageData.h"
 #include "data/SlotData.h"
@@ -21,6 +22,12 @@ using railguard::Team;
 using railguard::Unit;
 
 namespace {
+
+struct Carrier : platform::Behaviour, railguard::ICarrier {
+    template <class V>
+    void VisitFields(V&) {}
+    glm::vec3 Velocity() const override { return {0, 0, 6}; }
+};
 
 railguard::DamageData Hit(int amount) {
     return railguard::DamageData(railguard::Range{amount, amount}, railguard::DamageType::Physical);
@@ -100,6 +107,17 @@ TEST_F(StickyBombTest, ABombFliesOutOfTheFlankFacingTheEnemyAndSticksToTheUnitIt
     EXPECT_NEAR(bomb->GetTransform().Position().z, before.z + 5.0f, 1e-4f) << "rides on the unit";
 }
 
+TEST_F(StickyBombTest, ABombThrownFromAMovingTrainKeepsThePaceOfTheTrain) {
+    railguard::Carriage& carriage = MakeCarriage(Team(1));
+    platform::SceneObject& train = Make("Train");
+    train.AddComponent<Carrier>();
+    carriage.GetTransform().SetParent(&train.GetTransform(), true);
+    ASSERT_TRUE(carriage.GetComponent<railguard::AbilityHandler>()->ActivateAbility());
+    const glm::vec3 velocity = Bomb()->GetComponent<platform::Rigidbody>()->Velocity();
+    EXPECT_NEAR(velocity.x, -20.0f, 1e-3f);
+    EXPECT_NEAR(velocity.z, 6.0f, 1e-3f);
+}
+
 TEST_F(StickyBombTest, AStuckBombShotForItsHealthGoesOffOnItsUnitOnce) {
     railguard::Carriage& carriage = MakeCarriage(Team(2));
     Unit& player = MakeUnit({8, 1, 0}, Team(1), 100.0f, {3, 3, 3});
@@ -116,6 +134,32 @@ TEST_F(StickyBombTest, AStuckBombShotForItsHealthGoesOffOnItsUnitOnce) {
     Step(kTick);
     EXPECT_EQ(Bomb(), nullptr);
     EXPECT_FALSE(Listed(bomb));
+}
+
+// A carriage's hull is a collider without a body of its own, its unit on the same object.
+TEST_F(StickyBombTest, ABombSticksToAHullWithoutABodyRidesWithItAndGoesOffOnIt) {
+    railguard::Carriage& carriage = MakeCarriage(Team(2));
+    platform::SceneObject& hull = Make("Hull");
+    hull.GetTransform().SetPosition({8, 1, 0});
+    hull.AddComponent<platform::BoxCollider>().SetSize({3, 3, 3});
+    Unit& player = hull.AddComponent<Unit>();
+    player.targetPoint = &hull.GetTransform();
+    player.Init(Team(1), std::make_shared<railguard::ValueData>(100.0f, 100.0f));
+
+    StickyBomb& bomb = Throw(carriage);
+    ASSERT_EQ(bomb.Target(), &player);
+    EXPECT_EQ(bomb.GetTransform().Parent(), &hull.GetTransform());
+    EXPECT_FALSE(bomb.GetComponent<platform::Rigidbody>()->UseGravity());
+    const glm::vec3 before = bomb.GetTransform().Position();
+    hull.GetTransform().SetPosition({8, 1, 5});
+    EXPECT_NEAR(bomb.GetTransform().Position().z, before.z + 5.0f, 1e-4f) << "rides on the hull";
+
+    Shoot({3, 1, before.z + 5.0f}, {40, 0, 0}, 5);
+    for (int i = 0; i < 20 && CountRoots("Boom") == 0; ++i) {
+        Step(kTick);
+    }
+    EXPECT_EQ(CountRoots("Boom"), 1);
+    EXPECT_FLOAT_EQ(player.HealthData()->CurrentValue(), 75.0f);
 }
 
 TEST_F(StickyBombTest, HitsAddUpOnHealthThatEveryBombOfTheLauncherShares) {
