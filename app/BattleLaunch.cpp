@@ -11,6 +11,7 @@
 #include "battle/BattleSelector.h"
 #include "combat/DamageTally.h"
 #include "combat/WeaponStats.h"
+#include "data/CarriageCollection.h"
 #include "data/InitialTrain.h"
 #include "data/PlugableCollection.h"
 #include "data/ScenarioPresets.h"
@@ -35,6 +36,7 @@ const char* const kTrainPresetsAsset = "data/TrainPresets";
 const char* const kInitialTrainAsset = "data/InitialTrain";
 const char* const kScenarioPresetsAsset = "data/ScenarioPresets";
 const char* const kPlugablesAsset = "data/Plugables";
+const char* const kCarriagesAsset = "data/Carriages";
 
 // A whole number from 0, written as nothing else.
 std::optional<std::size_t> ParseIndex(const std::string& text) {
@@ -54,6 +56,7 @@ std::optional<BattleLaunch> BattleLaunch::Resolve(const platform::AssetDatabase&
                                                   int& exitCode) {
     BattleLaunch launch;
     launch.plugables_ = content.Get<railguard::PlugableCollection>(kPlugablesAsset);
+    launch.carriages_ = content.Get<railguard::CarriageCollection>(kCarriagesAsset);
     launch.playerAbilitiesAuto_ = options.playerAbilitiesAuto;
     if (options.scenario) {
         const auto* scenarios = content.Get<railguard::ScenarioPresets>(kScenarioPresetsAsset);
@@ -221,13 +224,17 @@ bool BattleLaunch::AfterStep(platform::Engine& engine) {
 std::string BattleLaunch::ResultLine(double wallSeconds) const {
     nlohmann::json modules = nlohmann::json::array();
     for (const auto& [source, count] : moduleCounts_) {
-        std::string name = "module " + std::to_string(source.moduleID);
-        if (plugables_) {
-            try {
+        const bool fromCarriage = source.moduleID == 0;
+        std::string name = fromCarriage ? "carriage " + std::to_string(source.carriageID)
+                                        : "module " + std::to_string(source.moduleID);
+        try {
+            if (fromCarriage && carriages_) {
+                name = carriages_->GetCarriage(source.carriageID).Name() + " ability";
+            } else if (!fromCarriage && plugables_) {
                 name = plugables_->GetItem({railguard::SlotType::Module, source.moduleID}).Name();
-            } catch (const platform::ContentException&) {
-                // A module the list does not hold keeps its number as its name.
             }
+        } catch (const platform::ContentException&) {
+            // What the lists do not hold keeps its number as its name.
         }
         modules.push_back({{"side", source.team == kPlayerTeam ? "player" : "enemy"},
                            {"module", name},

@@ -18,6 +18,7 @@
 namespace railguard {
 class Battle;
 class InitialTrainTemplate;
+class CarriageCollection;
 class PlugableCollection;
 }  // namespace railguard
 
@@ -51,8 +52,9 @@ private:
 
     const railguard::InitialTrainTemplate* player_ = nullptr;
     std::vector<const railguard::InitialTrainTemplate*> enemies_;
-    // Names the modules in the result line's per-module counts.
+    // Name the modules and the carriages with abilities in the result line's counts.
     const railguard::PlugableCollection* plugables_ = nullptr;
+    const railguard::CarriageCollection* carriages_ = nullptr;
     std::string playerName_;
     std::vector<std::string> enemyNames_;
     platform::Ref<railguard::Battle> battle_;

@@ -34,6 +34,7 @@ public:
     }
 
     void Init(railguard::Team team) override;
+    void SetDamageSource(const DamageSource& source) override { damage.SetSource(source); }
     void Enable(bool value) override { SetEnabled(value); }
 
 private:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/DamageSource.h"
 #include "data/Team.h"
 
 namespace railguard {
@@ -10,6 +11,8 @@ class ICarriageAbility {
 public:
     virtual ~ICarriageAbility() = default;
     virtual void Init(railguard::Team team) = 0;
+    // Names the carriage in what the ability's hits report; set before Init.
+    virtual void SetDamageSource(const DamageSource& source) = 0;
 };
 
 }  // namespace railguard

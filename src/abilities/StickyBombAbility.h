@@ -32,6 +32,7 @@ public:
     // Every bomb of the carriage shares one health of 5: a bomb shot down leaves the next
     // with what is left.
     void Init(railguard::Team team) override;
+    void SetDamageSource(const DamageSource& source) override { damage.SetSource(source); }
     void Enable(bool value) override { SetEnabled(value); }
 
 private:

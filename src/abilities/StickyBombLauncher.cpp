@@ -4,6 +4,7 @@
 
 #include "abilities/StickyBomb.h"
 #include "combat/ICarrier.h"
+#include "combat/WeaponStats.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 
@@ -44,6 +45,7 @@ bool StickyBombLauncher::Launch() {
         return false;
     }
     const platform::Transform& point = *side->Transform();
+    GetEngine().Global<WeaponStats>().Shot(damage_.Source());
     auto& bomb = prototype->Instantiate<StickyBomb>(GetEngine());
     bomb.GetTransform().SetPosition(point.Position());
     bomb.GetTransform().SetRotation(point.Rotation());

@@ -44,6 +44,7 @@ void Carriage::Init(std::shared_ptr<CarriageData> data) {
         paint->Apply(data_->Team());
     }
     for (ICarriageAbility* ability : GetSceneObject().GetComponents<ICarriageAbility>()) {
+        ability->SetDamageSource({data_->Team(), 0, data_->ID()});
         ability->Init(data_->Team());
     }
     if (data_->HealthData()->IsDepleted()) {

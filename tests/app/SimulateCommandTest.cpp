@@ -93,23 +93,48 @@ TEST_F(SimulateCommandTest, WinRateIntervalIsWilsons) {
     EXPECT_DOUBLE_EQ(summary["winRate"].get<double>(), wins / 4.0);
 }
 
-// Every battle of the simulation gets the player's ability rule: the first scenario's train
-// throws sticky bombs only when the enemy AI's rule fires them.
-TEST_F(SimulateCommandTest, PlayerAbilitiesReachEveryBattle) {
+// Every battle of the simulation gets the player's ability rule, and what a carriage's own
+// ability deals is counted beside the modules: the ability train uses its abilities only under
+// the enemy AI's rule, and every bomb it throws is a shot of its carriage.
+TEST_F(SimulateCommandTest, PlayerAbilitiesReachEveryBattleAndAreCounted) {
+    const auto bombShots = [](const nlohmann::json& summary) {
+        for (const auto& module : summary["modules"]) {
+            if (module["side"] == "player" && module["module"] == "Limpet Car ability") {
+                return module["shots"].get<int>();
+            }
+        }
+        return 0;
+    };
     for (const bool automatic : {false, true}) {
         SCOPED_TRACE(automatic ? "--player-abilities auto" : "manual");
-        const GameRun run = Game(std::string("--simulate 2 --scenario 0 --jobs 2") +
+        const GameRun run = Game(std::string("--simulate 2 --battle 0 --player 3 --jobs 2") +
                                  (automatic ? " --player-abilities auto" : ""));
         ASSERT_EQ(run.exitCode, 0) << run.output;
         const nlohmann::json summary = testsupport::LastJsonLine(run);
         ASSERT_TRUE(summary.is_object()) << run.output;
-        const int bombs = summary["playerAbilities"].value("stickyBomb", 0);
+        int uses = 0;
+        for (const auto& [kind, count] : summary["playerAbilities"].items()) {
+            uses += count.get<int>();
+        }
         if (automatic) {
-            EXPECT_GE(bombs, 2) << summary["playerAbilities"];
+            EXPECT_GE(uses, 2) << summary["playerAbilities"];
         } else {
-            EXPECT_EQ(bombs, 0) << summary["playerAbilities"];
+            EXPECT_EQ(uses, 0) << summary["playerAbilities"];
+        }
+        EXPECT_EQ(bombShots(summary), summary["playerAbilities"].value("stickyBomb", 0))
+            << summary["modules"];
+    }
+
+    const GameRun alone = Game("--headless --battle 0 --player 3 --player-abilities auto --seed 2");
+    ASSERT_EQ(alone.exitCode, 0) << alone.output;
+    const nlohmann::json line = testsupport::LastJsonLine(alone);
+    double dealt = 0.0;
+    for (const auto& module : line["modules"]) {
+        if (module["side"] == "player") {
+            dealt += module["damageDealt"].get<double>();
         }
     }
+    EXPECT_DOUBLE_EQ(dealt, line["player"]["damageDealt"].get<double>()) << line["modules"];
 }
 
 TEST_F(SimulateCommandTest, BadRequestsAreRefusedOrClamped) {
