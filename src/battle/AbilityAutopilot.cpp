@@ -1,5 +1,6 @@
 #include "battle/AbilityAutopilot.h"
 
+#include "abilities/AbilityHandler.h"
 #include "assembly/Train.h"
 #include "battle/TrainAbilities.h"
 #include "platform/content/ComponentRegistry.h"
@@ -24,6 +25,9 @@ void AbilityAutopilot::Init(Train& train) {
 }
 
 void AbilityAutopilot::OnUpdate() {
+    if (const AbilityHandler* picked = picker_.CurrentAbility(); picked && !picked->IsActiveAndEnabled()) {
+        picker_.ClearPick();
+    }
     picker_.Step(GetEngine().GetRandom());
 }
 

@@ -11,6 +11,9 @@ class Train;
 // Uses a train's abilities the way the enemy AI does, every frame, with nobody at the
 // buttons: how a battle fought without a player (headless, a simulation) gets the player's
 // abilities used. Outside fights the handlers refuse, so it may stay on for a whole battle.
+// An enemy train fights once, so its AI may wait on a dead module's ability for the rest of
+// that fight; the player's train fights every wave, so a pick whose module has died (its
+// handler switched off for good) is given up, as no player would keep pressing a dead button.
 class AbilityAutopilot : public platform::Behaviour {
 public:
     template <class V>

@@ -13,6 +13,11 @@ void AbilityPicker::Init(std::vector<platform::Ref<AbilityHandler>> abilities) {
     hasPick_ = false;
 }
 
+void AbilityPicker::ClearPick() {
+    currentAbility_ = nullptr;
+    hasPick_ = false;
+}
+
 void AbilityPicker::Step(platform::Random& random) {
     if (!hasPick_) {
         if (!abilities_.empty()) {
@@ -25,8 +30,7 @@ void AbilityPicker::Step(platform::Random& random) {
     AbilityHandler* ability = currentAbility_.Get();
     // A handler destroyed with its module can never fire; the next step picks again.
     if (!ability || ability->ActivateAbility()) {
-        currentAbility_ = nullptr;
-        hasPick_ = false;
+        ClearPick();
     }
 }
 

@@ -22,6 +22,8 @@ public:
     // is cleared once it fires or its handler is gone.
     void Step(platform::Random& random);
 
+    // Gives up the pick, so the next step picks again.
+    void ClearPick();
     // None until one is picked, and between firing it and the next pick.
     AbilityHandler* CurrentAbility() const { return currentAbility_.Get(); }
     const std::vector<platform::Ref<AbilityHandler>>& Abilities() const { return abilities_; }

@@ -66,4 +66,26 @@ TEST_F(AbilityAutopilotTest, UsesThePlayersAbilitiesWheneverTheFightLetsThem) {
     EXPECT_FLOAT_EQ(Energy().CurrentValue(), 80.0f);
 }
 
+// A pod whose module died mid-battle is switched off for good; the autopilot gives it up and
+// goes on with the train's other abilities, fight after fight.
+TEST_F(AbilityAutopilotTest, GivesUpAnAbilityWhoseModuleDiedAndUsesTheOthers) {
+    int podTries = 0;
+    int bombTries = 0;
+    railguard::AbilityHandler& pod = AddAbility("Pod", &podTries);
+    railguard::AbilityHandler& bomb = AddAbility("Bomb", &bombTries);
+    railguard::AbilityAutopilot& autopilot = railguard::AbilityAutopilot::AddTo(*player);
+    Energy().SetCurrentValue(1000.0f);
+    Frames(1);
+    ASSERT_NE(autopilot.Picker().CurrentAbility(), nullptr);
+    // Whichever was picked first dies before the fight begins.
+    railguard::AbilityHandler& dead = autopilot.Picker().CurrentAbility() == &pod ? pod : bomb;
+    railguard::AbilityHandler& alive = &dead == &pod ? bomb : pod;
+    dead.Enable(false);
+    pod.SetIsActive(true);
+    bomb.SetIsActive(true);
+    Frames(200);
+    EXPECT_EQ(&dead == &pod ? podTries : bombTries, 0);
+    EXPECT_GE(&alive == &pod ? podTries : bombTries, 5);
+}
+
 }  // namespace
