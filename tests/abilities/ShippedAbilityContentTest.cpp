@@ -14,6 +14,7 @@
 #include "platform/ui/IconLibrary.h"
 #include "platform/ui/Image.h"
 #include "support/EngineFixture.h"
+#include "support/ShippedTrainConstructor.h"
 #include "ui/UIAbilityButton.h"
 
 namespace {
@@ -27,16 +28,7 @@ protected:
     }
 
     railguard::TrainConstructor& Constructor() {
-        auto& constructor = Make("Constructor").AddComponent<railguard::TrainConstructor>();
-        constructor.trainPrototype = {"prototypes/Train",
-                                      Content().Get<platform::Prototype>("prototypes/Train")};
-        constructor.locomotiveCollection = {
-            "data/Locomotives", Content().Get<railguard::LocomotiveCollection>("data/Locomotives")};
-        constructor.carriageCollection = {"data/Carriages",
-                                          Content().Get<railguard::CarriageCollection>("data/Carriages")};
-        constructor.plugableCollection = {"data/Plugables",
-                                          Content().Get<railguard::PlugableCollection>("data/Plugables")};
-        return constructor;
+        return testsupport::AddShippedTrainConstructor(Make("Constructor"), Content());
     }
 };
 

@@ -24,6 +24,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "support/EngineFixture.h"
+#include "support/ShippedTrainConstructor.h"
 
 namespace {
 
@@ -41,14 +42,7 @@ protected:
         return *Content().Get<railguard::PlugableCollection>("data/Plugables");
     }
     railguard::TrainConstructor& Constructor() {
-        auto& constructor = Make("Constructor").AddComponent<railguard::TrainConstructor>();
-        constructor.trainPrototype = {"prototypes/Train",
-                                      Content().Get<platform::Prototype>("prototypes/Train")};
-        constructor.locomotiveCollection = {
-            "data/Locomotives", Content().Get<railguard::LocomotiveCollection>("data/Locomotives")};
-        constructor.carriageCollection = {"data/Carriages", &Carriages()};
-        constructor.plugableCollection = {"data/Plugables", &Plugables()};
-        return constructor;
+        return testsupport::AddShippedTrainConstructor(Make("Constructor"), Content());
     }
     // A train of `team` behind the third locomotive, from a JSON array of carriage entries.
     static railguard::Train& Build(const railguard::TrainConstructor& constructor, railguard::Team team,
