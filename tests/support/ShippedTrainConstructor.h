@@ -18,8 +18,10 @@ inline railguard::TrainConstructor& AddShippedTrainConstructor(platform::SceneOb
     constructor.trainPrototype = {"prototypes/Train", content.Get<platform::Prototype>("prototypes/Train")};
     constructor.locomotiveCollection = {"data/Locomotives",
                                         content.Get<railguard::LocomotiveCollection>("data/Locomotives")};
-    constructor.carriageCollection = {"data/Carriages", content.Get<railguard::CarriageCollection>("data/Carriages")};
-    constructor.plugableCollection = {"data/Plugables", content.Get<railguard::PlugableCollection>("data/Plugables")};
+    constructor.carriageCollection = {"data/Carriages",
+                                      content.Get<railguard::CarriageCollection>("data/Carriages")};
+    constructor.plugableCollection = {"data/Plugables",
+                                      content.Get<railguard::PlugableCollection>("data/Plugables")};
     return constructor;
 }
 
