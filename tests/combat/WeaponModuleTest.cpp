@@ -98,6 +98,26 @@ protected:
         ASSERT_TRUE(assets->Ok()) << assets->Errors().front().ToString();
     }
 
+    // A player mortar module with 20-damage shells, lobbed at 45 degrees over 20 units.
+    railguard::MortarModule& Mortar() {
+        auto& module = assets->Get<platform::Prototype>("prototypes/MortarModule")
+                           ->Instantiate<railguard::MortarModule>(engine());
+        const auto mortarTemplate = testsupport::ReadContent<railguard::MortarModuleTemplate>(
+            R"({"id": 1, "healthData": {"currentValue": 100, "maxValue": 100},
+                "damage": {"damageRange": {"min": 20, "max": 20}},
+                "shootData": {"shotDelay": 0.1, "shotInterval": 0.5, "shotDistance": 20, "range": 24, "shootAngle": 45}})");
+        module.Init(mortarTemplate->GetData(Team(1)));
+        return module;
+    }
+    // Lets the module fight until `target` dies, for at most 600 frames.
+    void Fight(railguard::MortarModule& module, const Unit& target) {
+        module.stateMachine->Run();
+        module.stateMachine->ToFightState();
+        for (int frames = 0; !target.IsDead() && frames < 600; ++frames) {
+            Step(kTick);
+        }
+    }
+
     // A player module built and given data of a template with `health`, as a carriage does.
     CannonModule& Install(float health) {
         auto& module =
@@ -175,20 +195,8 @@ TEST_F(WeaponModuleTest, AModuleFromItsPrototypeFindsAimsAndShootsADummyDead) {
 
 TEST_F(WeaponModuleTest, AMortarAimsAlongItsBallisticArcAndLandsItsShellsOnTheDummy) {
     Unit& dummy = Dummy();
-    auto& module = assets->Get<platform::Prototype>("prototypes/MortarModule")
-                       ->Instantiate<railguard::MortarModule>(engine());
-    const auto mortarTemplate = testsupport::ReadContent<railguard::MortarModuleTemplate>(
-        R"({"id": 1, "healthData": {"currentValue": 100, "maxValue": 100},
-            "damage": {"damageRange": {"min": 20, "max": 20}},
-            "shootData": {"shotDelay": 0.1, "shotInterval": 0.5, "shotDistance": 20, "range": 24, "shootAngle": 45}})");
-    module.Init(mortarTemplate->GetData(Team(1)));
-    module.stateMachine->Run();
-    module.stateMachine->ToFightState();
-    int frames = 0;
-    while (!dummy.IsDead() && frames < 600) {
-        Step(kTick);
-        ++frames;
-    }
+    railguard::MortarModule& module = Mortar();
+    Fight(module, dummy);
     EXPECT_TRUE(dummy.IsDead()) << "the dummy is still at " << dummy.HealthData()->CurrentValue() << " after "
                                 << ShellsFired() << " shells";
     const float elevation = -railguard::Utils::DegTo180(module.tower->Muzzle()->LocalEulerAngles().x);
@@ -207,21 +215,9 @@ TEST_F(WeaponModuleTest, AMortarOnARunningTrainLandsItsShellsOnATrainRunningAlon
     };
     Unit& dummy = Dummy();
     dummy.GetTransform().SetParent(&running("EnemyTrain").GetTransform());
-    auto& module = assets->Get<platform::Prototype>("prototypes/MortarModule")
-                       ->Instantiate<railguard::MortarModule>(engine());
+    railguard::MortarModule& module = Mortar();
     module.GetTransform().SetParent(&running("OwnTrain").GetTransform());
-    const auto mortarTemplate = testsupport::ReadContent<railguard::MortarModuleTemplate>(
-        R"({"id": 1, "healthData": {"currentValue": 100, "maxValue": 100},
-            "damage": {"damageRange": {"min": 20, "max": 20}},
-            "shootData": {"shotDelay": 0.1, "shotInterval": 0.5, "shotDistance": 20, "range": 24, "shootAngle": 45}})");
-    module.Init(mortarTemplate->GetData(Team(1)));
-    module.stateMachine->Run();
-    module.stateMachine->ToFightState();
-    int frames = 0;
-    while (!dummy.IsDead() && frames < 600) {
-        Step(kTick);
-        ++frames;
-    }
+    Fight(module, dummy);
     EXPECT_TRUE(dummy.IsDead()) << "the dummy is still at " << dummy.HealthData()->CurrentValue() << " after "
                                 << ShellsFired() << " shells";
     EXPECT_GT(dummy.GetTransform().Position().z, 18.0f + 8.0f * 3.0f) << "the trains ran all along";
