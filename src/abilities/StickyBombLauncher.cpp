@@ -51,9 +51,7 @@ bool StickyBombLauncher::Launch() {
     bomb.GetTransform().SetRotation(point.Rotation());
     // Thrown from a moving train, the bomb keeps the train's pace on top of its throw, or it
     // would fall behind the enemy alongside that it was thrown at.
-    const ICarrier* carrier = GetComponentInParent<ICarrier>();
-    const glm::vec3 carried = carrier ? carrier->Velocity() : glm::vec3(0.0f);
-    bomb.Launch(healthData_, damage_, point.Forward() * bombSpeed + carried);
+    bomb.Launch(healthData_, damage_, point.Forward() * bombSpeed + CarriedVelocity(*this));
     return true;
 }
 

@@ -57,8 +57,7 @@ float Mortar::GetProjectileVelocity(float shotDistance) const {
 }
 
 glm::vec3 Mortar::LaunchVelocity(glm::vec3 direction, float speed) const {
-    const ICarrier* carrier = GetComponentInParent<ICarrier>();
-    return direction * speed + (carrier ? carrier->Velocity() : glm::vec3(0.0f));
+    return direction * speed + CarriedVelocity(*this);
 }
 
 }  // namespace railguard
